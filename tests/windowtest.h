@@ -50,11 +50,14 @@ public:
     QLineEdit* box(const QString& name) const { return get<QLineEdit>(name); }
 
     // Types a text into a box (replacing it) or into an editable combo box.
+    // The box is then the user's (isModified), as after typing with keys.
     void type(const QString& name, const QString& text) const {
         if (auto* e = w_->findChild<QLineEdit*>(name)) {
             e->setText(text);
+            e->setModified(true);
         } else if (auto* c = w_->findChild<QComboBox*>(name); c && c->isEditable()) {
             c->setEditText(text);
+            c->lineEdit()->setModified(true);
         } else {
             qFatal("no box %s to type into", qPrintable(name));
         }
@@ -231,8 +234,9 @@ protected:
 
     // Every press answers for the inputs on screen: after `first` and then
     // `second` in this test's window, every text is what `second` alone
-    // gives in a fresh window, but for the boxes in `keeps` (a typed wire,
-    // say, that later presses read). Returns the differences, empty when none.
+    // gives in a fresh window, but for the boxes in `keeps`: only a box the
+    // user typed into in `first` (a wire that later presses read). Returns
+    // the differences, empty when none.
     QString staleAfter(const QStringList& first, const QStringList& second, const QStringList& keeps = {}) {
         p.run(first);
         p.run(second);

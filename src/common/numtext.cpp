@@ -279,6 +279,8 @@ std::optional<double> finiteValue(double v) {
     return v;
 }
 
+bool showable(double v) { return std::isfinite(v) && std::fabs(v) < kLargestShown; }
+
 std::optional<float> toSingle(double v) {
     if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
     return static_cast<float>(v);

@@ -49,6 +49,13 @@ ReadFault leadingFault(std::string_view text);
 // The value, when it is finite: a result that is not finite is never shown.
 std::optional<double> finiteValue(double v);
 
+// From this magnitude on a result is not shown: plain text would take the
+// exponent form, which no box has room for and no machinist reads, so a
+// press refuses such a result ("数值过大") as one that is not finite.
+constexpr double kLargestShown = 1e15;
+// True for a finite value below kLargestShown in magnitude.
+bool showable(double v);
+
 // The value in single precision, for the calculations that hold their
 // numbers in single precision; no value when it is not finite or lies beyond
 // the single range (narrowing such a value is undefined behaviour).

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 #include "common/ui/refusal.h"
 
@@ -34,7 +35,11 @@ enum class Held { Double, Single };
 
 class PressInputs {
 public:
-    explicit PressInputs(Held held = Held::Double) : held_(held) {}
+    // `results`: the boxes the press writes, which a refusal empties
+    // (Inputs).
+    explicit PressInputs(std::vector<QLineEdit*> results, Held held = Held::Double)
+        : in_(std::move(results)), held_(held) {}
+    explicit PressInputs(Held held = Held::Double) : held_(held) {}  // TRANSITION
 
     // Strict reading: the whole text one number.
     double number(QLineEdit* box);

@@ -1,5 +1,7 @@
 // Enter in a window: a focused button takes it, else the default button
 // while it is shown.
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,7 @@ class TestDefaultButton : public QObject {
     Q_OBJECT
 private slots:
     void enterPressesButtons();
+    void enterPressesTheButtonThatReadsTheBox();
 };
 
 void TestDefaultButton::enterPressesButtons() {
@@ -54,6 +57,44 @@ void TestDefaultButton::enterPressesButtons() {
     QCOMPARE(enterOn(box), Clicks(3, 3));
     other->setEnabled(false);
     QCOMPARE(enterOn(box), Clicks(3, 3));
+}
+
+// Enter presses the press that reads the box typed in: the box's own
+// button, the one of its frame, nothing for a box no press reads, never a
+// button of a page behind.
+void TestDefaultButton::enterPressesTheButtonThatReadsTheBox() {
+    QWidget w;
+    QLineEdit* both = makeBox(&w, QStringLiteral("both"), {0, 0, 900, 300});
+    QWidget* frame = new QWidget(&w);
+    frame->setGeometry(0, 400, 300, 100);
+    QLineEdit* inFrame = makeBox(frame, QStringLiteral("inFrame"), {0, 0, 900, 300});
+    QComboBox* list = makeCombo(frame, QStringLiteral("list"), {0, 450, 900, 300}, true);
+    QLineEdit* unread = makeBox(&w, QStringLiteral("unread"), {0, 1200, 900, 300});
+    QPushButton* first = makeButton(&w, QStringLiteral("first"), QStringLiteral("算"), {1500, 0, 900, 300});
+    QPushButton* second = makeButton(&w, QStringLiteral("second"), QStringLiteral("算"), {1500, 600, 900, 300});
+    QString pressed;
+    QObject::connect(first, &QPushButton::clicked, [&] { pressed += u'1'; });
+    QObject::connect(second, &QPushButton::clicked, [&] { pressed += u'2'; });
+    enterPressesFocusedButton(&w);
+    setDefaultButton(first, {both});
+    enterPresses(second, {frame});
+    QVERIFY(first->isDefault());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    const auto enterIn = [&](QWidget* box) {
+        pressed.clear();
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        return pressed;
+    };
+    QCOMPARE(enterIn(both), QStringLiteral("1"));
+    QCOMPARE(enterIn(inFrame), QStringLiteral("2"));  // its frame's button, not the default
+    QCOMPARE(enterIn(list), QStringLiteral("2"));     // the line edit of an editable list
+    QCOMPARE(enterIn(unread), QString());
+    QCOMPARE(enterIn(second), QStringLiteral("2"));   // a focused button presses itself
+    second->hide();                                   // its page behind: nothing
+    QCOMPARE(enterIn(inFrame), QString());
 }
 
 QUORVIL_UI_TEST_MAIN(TestDefaultButton)

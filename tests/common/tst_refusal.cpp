@@ -11,6 +11,7 @@
 #include "common/ui/formatbox.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
+#include "common/ui/writeplan.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -54,6 +55,9 @@ private slots:
     void noteGoesAtTheNextKeyOrClick();
     void largestInput();
     void pageOfTheControlComesForward();
+    void refusalEmptiesTheResultsButTyping();
+    void tableOrKept_data();
+    void tableOrKept();
 };
 
 // What each reader makes of a text: a number, or a refusal with its note.
@@ -270,6 +274,90 @@ void TestRefusal::pageOfTheControlComesForward() {
     QCOMPARE(tabs->currentIndex(), 1);
     test::WindowProbe p(&w);
     QVERIFY2(p.refused(QStringLiteral("behind"), notes::positive()), p.why());
+}
+
+// A refused press leaves no answer of an earlier press beside its inputs:
+// its result boxes empty, but for one the user typed into since the program
+// last wrote it; a box it does not write keeps its text.
+void TestRefusal::refusalEmptiesTheResultsButTyping() {
+    Sample s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    WritePlan earlier;
+    earlier.plain(s.right, 10.16);
+    earlier.plain(s.bottom, 3);
+    earlier.commit();
+    s.left->setText(QStringLiteral("2,5"));
+    test::WindowProbe p(&s);
+
+    Inputs in({s.right, s.bottom});
+    QVERIFY(!in.number(s.left));
+    QVERIFY2(p.matches({"left=2,5", "right=", "bottom="}), p.why());
+    QVERIFY2(p.refused(QStringLiteral("left"), notes::decimalPoint()), p.why());
+
+    // A wire the user typed (and the box formatted) is the user's.
+    s.right->setFocus();
+    QTest::keyClicks(s.right, QStringLiteral("0.9"));
+    s.left->setFocus();
+    QCOMPARE(s.right->text(), QStringLiteral("0.900"));
+    QVERIFY(s.right->isModified());
+    Inputs again({s.right, s.bottom});
+    again.refuse(s.left, notes::number());
+    QVERIFY2(p.matches({"right=0.900", "bottom="}), p.why());
+
+    // The same press before its first write: a refusal at commit empties too.
+    Inputs large({s.bottom});
+    WritePlan plan(large);
+    plan.plain(s.bottom, 1e15);
+    QVERIFY(!plan.commit());
+    large.refuse(s.left, notes::tooLarge());
+    QVERIFY2(p.matches({"bottom="}), p.why());
+}
+
+// A table box: the row's value; without a row, a number the user typed
+// there since the program wrote it, else "--" (what it held belongs to an
+// earlier press).
+void TestRefusal::tableOrKept_data() {
+    QTest::addColumn<QString>("held");   // the box's text before the press
+    QTest::addColumn<bool>("typed");     // typed by the user
+    QTest::addColumn<double>("row");     // < 0: no row
+    QTest::addColumn<QString>("shows");  // after the press
+    QTest::addColumn<QString>("value");  // what the press reads: "" none, "x" refused
+    QTest::newRow("row over a typed wire") << "0.9" << true << 1.008 << "1.008" << "1.008";
+    QTest::newRow("row over an earlier row") << "0.866" << false << 1.008 << "1.008" << "1.008";
+    QTest::newRow("no row: typed") << "0.9" << true << -1.0 << "0.900" << "0.9";
+    QTest::newRow("no row: typed empty") << "" << true << -1.0 << "" << "";
+    QTest::newRow("no row: typed letters") << "abc" << true << -1.0 << "abc" << "x";
+    QTest::newRow("no row: an earlier row") << "0.866" << false << -1.0 << "--" << "";
+    QTest::newRow("no row: empty") << "" << false << -1.0 << "--" << "";
+}
+
+void TestRefusal::tableOrKept() {
+    QFETCH(QString, held);
+    QFETCH(bool, typed);
+    QFETCH(double, row);
+    QFETCH(QString, shows);
+    QFETCH(QString, value);
+    Sample s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    test::WindowProbe p(&s);
+    if (typed)
+        p.type(QStringLiteral("right"), held);
+    else
+        s.right->setText(held);
+    Inputs in({s.right});
+    WritePlan plan(in);
+    const std::optional<double> v = quorvil::tableOrKept(in, plan, s.right, row < 0 ? std::nullopt : std::optional(row));
+    if (value == QStringLiteral("x")) {
+        QVERIFY(!in.ok());
+        QVERIFY2(p.refused(QStringLiteral("right"), notes::number()), p.why());
+        return;
+    }
+    QVERIFY(in.ok());
+    QVERIFY(plan.commit());
+    QCOMPARE(s.right->text(), shows);
+    QCOMPARE(v ? QString::number(*v) : QString(), value);
 }
 
 QUORVIL_UI_TEST_MAIN(TestRefusal)

@@ -64,6 +64,20 @@ void TestWritePlan::writePlanWritesAllOrNothing() {
     QCOMPARE(next.shown(&b), std::optional<double>(2.0625));
     next.plain(&b, std::nan(""));
     QVERIFY(!next.shown(&b));
+
+    // A result too large to show is refused as one that is not finite: from
+    // 1E+15 on, and where the 15 digits round up to it.
+    for (const double large : {1e15, -1e15, 999999999999999.7, 1e300}) {
+        WritePlan big;
+        big.plain(&b, 1.0);
+        big.sign(&c, large);
+        QVERIFY2(!big.commit(), qPrintable(QString::number(large)));
+    }
+    WritePlan justBelow;
+    justBelow.plain(&c, 999999999999999.0);
+    justBelow.signSingle(&b, 9.99999e14f);
+    QVERIFY(justBelow.commit());
+    QCOMPARE(c.text(), QStringLiteral("999999999999999"));
 }
 
 void TestWritePlan::writePlanTellsWhatABoxWillShow() {

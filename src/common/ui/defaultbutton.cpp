@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +24,12 @@ public:
         window->installEventFilter(this);
     }
 
+    void map(QWidget* control, QPushButton* button) {
+        if (presses_.contains(control))
+            qFatal("%s is already read by %s", qPrintable(control->objectName()),
+                   qPrintable(presses_.value(control)->objectName()));
+        presses_.insert(control, button);
+    }
     void setDefault(QPushButton* button, DefaultButtonRules rules) {
         default_ = button;
         rules_ = rules;
@@ -36,18 +43,27 @@ protected:
         if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != window_) focus = window_->focusWidget();
-        if (auto* focused = qobject_cast<QPushButton*>(focus)) return press(focused, true);
-        return default_ && press(default_, !rules_.onlyWhileShown || default_->isVisible());
+        if (auto* focused = qobject_cast<QPushButton*>(focus)) return press(focused);
+        // The focus may sit in a part of a control (the line edit of an
+        // editable list), and a whole frame may belong to one press.
+        for (QWidget* w = focus; w && w != window_; w = w->parentWidget())
+            if (const auto it = presses_.constFind(w); it != presses_.constEnd()) return it.value() && press(it.value());
+        if (default_ && (default_->isVisible() || !rules_.onlyWhileShown) && default_->isEnabled()) {
+            default_->click();
+            return true;
+        }
+        return false;
     }
 
 private:
-    static bool press(QPushButton* button, bool reachable) {
-        if (!reachable || !button->isEnabled()) return false;
+    static bool press(QPushButton* button) {
+        if (!button->isVisible() || !button->isEnabled()) return false;
         button->click();
         return true;
     }
 
     QWidget* window_;
+    QHash<const QWidget*, QPointer<QPushButton>> presses_;
     QPointer<QPushButton> default_;
     DefaultButtonRules rules_;
 };
@@ -62,9 +78,19 @@ EnterKeys* enterKeys(QWidget* window) {
 
 void enterPressesFocusedButton(QWidget* window) { enterKeys(window); }
 
+void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls) {
+    EnterKeys* keys = enterKeys(button->window());
+    for (QWidget* c : controls) keys->map(c, button);
+}
+
 void setDefaultButton(QWidget* window, QPushButton* button, DefaultButtonRules rules) {
     if (rules.drawnAsDefault) button->setDefault(true);
     enterKeys(window)->setDefault(button, rules);
+}
+
+void setDefaultButton(QPushButton* button, std::initializer_list<QWidget*> reads) {
+    button->setDefault(true);
+    enterPresses(button, reads);
 }
 
 }  // namespace quorvil

@@ -3,28 +3,39 @@
 // the focused or the default button) does not apply.
 // - In every window, Enter (Return or the keypad's Enter, without Shift,
 //   Ctrl or Alt) on a focused command button presses it, as Space does.
-// - A window may have a default button: Enter anywhere else in the window
-//   presses it, as in a dialog.
+// - Enter in a box presses the button whose press reads that box: the user
+//   typing a pitch means the press that takes the pitch, never a press of
+//   another frame or of a tab page behind. A box that no press reads takes
+//   no press.
 #pragma once
+
+#include <initializer_list>
 
 class QPushButton;
 class QWidget;
 
 namespace quorvil {
 
-struct DefaultButtonRules {
-    // A button is pressed only while it is shown (its tab page in front)
-    // and enabled; otherwise also from another page.
-    bool onlyWhileShown = true;
-    // The button is drawn as the default button.
-    bool drawnAsDefault = true;
-};
-
 // Enter on a focused command button of the window presses it. The tool
 // windows and the main window install this themselves.
 void enterPressesFocusedButton(QWidget* window);
 
-// Makes `button` the window's default button; the window owns the handler.
+// Enter in any of `controls` (the boxes, editable lists and options that the
+// button's press reads, or a frame or page holding them) presses `button`,
+// while it is shown and enabled. A control nearer to the focus wins over a
+// frame around it; one control belongs to one button.
+void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls);
+
+// Draws `button` as the window's default button, and Enter in the controls
+// its press reads presses it (enterPresses).
+void setDefaultButton(QPushButton* button, std::initializer_list<QWidget*> reads);
+
+// TRANSITION: the old window-wide default button, until every window maps
+// its boxes; Enter anywhere unmapped presses it.
+struct DefaultButtonRules {
+    bool onlyWhileShown = true;
+    bool drawnAsDefault = true;
+};
 void setDefaultButton(QWidget* window, QPushButton* button, DefaultButtonRules rules = {});
 
 }  // namespace quorvil

@@ -33,7 +33,12 @@ void FormatBox::focusOutEvent(QFocusEvent* event) {
 void FormatBox::reformatText() {
     const QString now = text();
     const QString formatted = QString::fromStdString(reformat(now.toStdString(), pattern_));
-    if (formatted != now) setText(formatted);
+    if (formatted == now) return;
+    // Formatting keeps whose number it is: what the user typed stays the
+    // user's (isModified), which a press reads where its table has no row.
+    const bool typed = isModified();
+    setText(formatted);
+    setModified(typed);
 }
 
 void settleTyping(const QLineEdit* box) {

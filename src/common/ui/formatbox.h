@@ -7,7 +7,9 @@
 // formatting each key stroke would turn 2.5 into "2.000.5". The typed text is
 // formatted when the user leaves the box or presses Enter, and before any
 // calculation reads the box (the readers of boxio.h settle it), so a
-// calculation always sees, and uses, the formatted number.
+// calculation always sees, and uses, the formatted number. Formatting does
+// not change whose text it is: a number the user typed stays modified
+// (QLineEdit::isModified) once formatted.
 #pragma once
 
 #include "common/ui/textbox.h"

@@ -128,9 +128,17 @@ QLabel* shownRefusal(const QWidget* window) {
     return n && n->isVisible() ? n : nullptr;
 }
 
+Inputs::Inputs(std::vector<QLineEdit*> results) : results_(std::move(results)) {}
+
+bool Inputs::writes(const QLineEdit* box) const {
+    return std::find(results_.begin(), results_.end(), box) != results_.end();
+}
+
 void Inputs::refuse(QWidget* control, const QString& note) {
     if (!ok_) return;
     ok_ = false;
+    for (QLineEdit* box : results_)
+        if (!box->isModified()) box->clear();
     quorvil::refuse(control, note);
 }
 
@@ -187,9 +195,23 @@ std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numer
 }
 
 std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, std::optional<double> row) {
-    if (!row) return in.numberOrEmpty(box);
-    plan.plain(box, *row);
-    return plan.shown(box);
+    if (row) {
+        plan.plain(box, *row);
+        return plan.shown(box);
+    }
+    if (box->isModified()) return in.numberOrEmpty(box);
+    plan.missing(box);
+    return std::nullopt;
+}
+
+bool tableTextOrKept(WritePlan& plan, QLineEdit* box, const std::optional<QString>& row) {
+    if (row) {
+        plan.text(box, *row);
+        return true;
+    }
+    if (box->isModified()) return !isBlank(box);
+    plan.missing(box);
+    return false;
 }
 
 QLineEdit* largestOf(std::initializer_list<std::pair<QLineEdit*, std::optional<double>>> inputs) {

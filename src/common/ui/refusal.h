@@ -1,13 +1,15 @@
-// A press that cannot use what is typed refuses: it writes no box, gives the
-// offending box the keyboard with its whole text selected, and shows a short
-// note beside it that names what is wanted. The note goes at the next key or
-// click. It is a label of the window, not a dialog, so the user can type the
-// correction at once and a screen reader reads it.
+// A press that cannot use what is typed refuses: it empties its own result
+// boxes, so that no answer stands beside an input it does not belong to,
+// gives the offending box the keyboard with its whole text selected, and
+// shows a short note beside it that names what is wanted. The note goes at
+// the next key or click. It is a label of the window, not a dialog, so the
+// user can type the correction at once and a screen reader reads it.
 //
-//     Inputs in;
-//     const auto d = in.number(w1);     // "请输入数字" for "", "abc", "1,5"
-//     const auto P = in.positive(w2);   // also "须大于0" for 0
-//     if (!in.ok()) return;             // the first fault is already shown
+//     Inputs in({w11, w12, w13});       // the boxes this press writes
+//     const auto d = in.positive(w1);   // "请输入数字" for "", "abc"
+//     const auto P = in.positive(w2);   // also "须大于0" for 0 or less
+//     if (!in.ok()) return;             // refused: w11..w13 are empty
+//     WritePlan plan(in);               // writes only those boxes
 //     ...
 //     if (!plan.commit()) in.refuse(w1, notes::tooLarge());
 #pragma once
@@ -17,6 +19,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -62,6 +65,19 @@ struct FractionParts {
 // that cannot be used refuses the press; later faults are not shown over it.
 class Inputs {
 public:
+    // `results`: every box the press writes. A refusal empties them, but for
+    // a box that holds what the user typed into it since the program last
+    // wrote it (a wire or a tolerance the press reads where its table has no
+    // row): the user's own typing stays. Nothing computed was shown, so the
+    // boxes are blank, not "--".
+    explicit Inputs(std::vector<QLineEdit*> results);
+    Inputs() = default;  // TRANSITION: until every press names its results
+    Inputs(const Inputs&) = delete;
+    Inputs& operator=(const Inputs&) = delete;
+
+    // True when the press writes `box`.
+    bool writes(const QLineEdit* box) const;
+
     // The whole text one number (strict reading).
     std::optional<double> number(QLineEdit* box);
     // A number above 0: a pitch, a module, threads per inch, a density.
@@ -96,15 +112,20 @@ public:
 private:
     // Reads `text`; a fault refuses at `control`.
     std::optional<double> read(const QString& text, QWidget* control, bool leading);
+    std::vector<QLineEdit*> results_;
     bool ok_ = true;
 };
 
 // A box filled from a table that the user may also type into (a wire, a
-// gauge tolerance): the row's value staged into it, or without a row what
-// the box holds (a value of an earlier row, or one the user typed), which
-// the press then reads: empty is no value, anything else must be a number
-// (Inputs::numberOrEmpty). The value as the box will show it.
+// gauge tolerance, a gauge length): the row's value staged into it. Without
+// a row, a number the user typed there since the program last wrote the box
+// is read (empty is no value, anything else must be a number:
+// Inputs::numberOrEmpty); otherwise the box shows "--", since what it holds
+// belongs to an earlier press. The value as the box will show it.
 std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, std::optional<double> row);
+// The same of a box that only shows its table's text: the row's text, or
+// the user's own typing, or "--". True when the box then holds a value.
+bool tableTextOrKept(WritePlan& plan, QLineEdit* box, const std::optional<QString>& row);
 
 // The box whose number is largest in magnitude, where a result too large to
 // show comes from; inputs without a number are passed over.

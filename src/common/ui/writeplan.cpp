@@ -2,30 +2,36 @@
 
 #include <QLineEdit>
 
-#include <cmath>
 
 #include "common/ui/boxio.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/refusal.h"
 
 namespace quorvil {
 
 QString missingText() { return QStringLiteral("--"); }
 
-void WritePlan::stage(QLineEdit* box, bool finite, const std::string& text) {
-    if (!finite) {
-        ok_ = false;
-        staged_.emplace_back(box, std::nullopt);
-        return;
-    }
-    const QString t = QString::fromStdString(text);
+void WritePlan::stageText(QLineEdit* box, const QString& t) {
+    if (press_ && !press_->writes(box))
+        qFatal("%s is written by a press that does not name it as a result", qPrintable(box->objectName()));
     staged_.emplace_back(box, t);
     steps_.push_back([box, t] { showText(box, t); });
 }
 
-void WritePlan::plain(QLineEdit* box, double v) { stage(box, std::isfinite(v), plainText(v)); }
-void WritePlan::plainSingle(QLineEdit* box, float v) { stage(box, std::isfinite(v), plainTextSingle(v)); }
-void WritePlan::sign(QLineEdit* box, double v) { stage(box, std::isfinite(v), signedText(v)); }
-void WritePlan::signSingle(QLineEdit* box, float v) { stage(box, std::isfinite(v), signedTextSingle(v)); }
+void WritePlan::stage(QLineEdit* box, bool shown, const std::string& text) {
+    // A value just below the limit may still round up to "1E+15".
+    if (!shown || text.find("E+") != std::string::npos) {
+        ok_ = false;
+        staged_.emplace_back(box, std::nullopt);
+        return;
+    }
+    stageText(box, QString::fromStdString(text));
+}
+
+void WritePlan::plain(QLineEdit* box, double v) { stage(box, showable(v), plainText(v)); }
+void WritePlan::plainSingle(QLineEdit* box, float v) { stage(box, showable(v), plainTextSingle(v)); }
+void WritePlan::sign(QLineEdit* box, double v) { stage(box, showable(v), signedText(v)); }
+void WritePlan::signSingle(QLineEdit* box, float v) { stage(box, showable(v), signedTextSingle(v)); }
 
 void WritePlan::plain(QLineEdit* box, std::optional<double> v) {
     if (v)
@@ -55,10 +61,7 @@ void WritePlan::signSingle(QLineEdit* box, std::optional<float> v) {
         missing(box);
 }
 
-void WritePlan::text(QLineEdit* box, const QString& t) {
-    staged_.emplace_back(box, t);
-    steps_.push_back([box, t] { showText(box, t); });
-}
+void WritePlan::text(QLineEdit* box, const QString& t) { stageText(box, t); }
 
 void WritePlan::missing(QLineEdit* box) { text(box, missingText()); }
 

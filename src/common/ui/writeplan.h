@@ -1,9 +1,10 @@
 // One way for a calculation to keep the rule "check every result before the
 // first write": compute everything, stage each box's write in a WritePlan,
 // then commit. The commit writes every staged box in staging order, or, when
-// any staged number is not finite, writes none of them.
+// any staged number is not finite or too large to show (showable), writes
+// none of them.
 //
-//     WritePlan plan;
+//     WritePlan plan(in);            // in: the press's Inputs
 //     plan.plain(w11, d2);
 //     plan.plain(w12, td2);          // std::optional: no row shows "--"
 //     plan.sign(w13, es);
@@ -36,8 +37,17 @@ namespace quorvil {
 // What a box shows where the inputs on screen give it no value.
 QString missingText();
 
+class Inputs;
+
 class WritePlan {
 public:
+    // A plan of one-box writes, or of code that is not a press.
+    WritePlan() = default;
+    // The plan of a press: it may stage only the boxes the press names as
+    // its results (Inputs::writes), the ones its refusal empties; staging
+    // another is a programming error and stops the program.
+    explicit WritePlan(const Inputs& press) : press_(&press) {}
+
     // Plain 15-digit text (7 digits for single precision).
     void plain(QLineEdit* box, double v);
     void plainSingle(QLineEdit* box, float v);
@@ -69,13 +79,16 @@ public:
     // Stages `to` with what `from` will show.
     void copy(QLineEdit* to, const QLineEdit* from);
 
-    // True while every staged number is finite and nothing rejected the plan.
+    // True while every staged number can be shown and nothing rejected the
+    // plan.
     bool ok() const { return ok_; }
     // Writes everything staged, in order, if ok(); returns ok().
     bool commit();
 
 private:
-    void stage(QLineEdit* box, bool finite, const std::string& text);
+    void stage(QLineEdit* box, bool shown, const std::string& text);
+    void stageText(QLineEdit* box, const QString& text);
+    const Inputs* press_ = nullptr;
     std::vector<std::function<void()>> steps_;
     // The text staged last for each box; no text for a number not finite.
     std::vector<std::pair<const QLineEdit*, std::optional<QString>>> staged_;

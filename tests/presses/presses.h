@@ -1,0 +1,73 @@
+// Presses across the windows, as tables of one file per source folder:
+// refused presses (tst_refusals) and Enter in a box (tst_enter).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "common/ui/refusal.h"
+
+namespace quorvil::test {
+
+// After `good` (steps of a press that works, WindowProbe::step), `bad` types
+// an input the press cannot use and presses again. The press refuses at
+// `at` with `note`, and `emptied` are its result boxes: every one of them is
+// empty afterwards, and no other box changes but the typed ones.
+struct Refusal {
+    const char* window;  // "Form13"
+    QStringList good;
+    QStringList bad;
+    const char* at;
+    QString note;
+    QStringList emptied;
+};
+
+// Enter typed in `box` after `steps` presses `button`; "" where no press
+// reads the box, so nothing is pressed.
+struct EnterCase {
+    const char* window;
+    QStringList steps;
+    const char* box;
+    const char* button;
+};
+
+struct PressCases {
+    QList<Refusal> refusals;
+    QList<EnterCase> enter;
+};
+
+// The notes, by the short names the tables use.
+struct Notes {
+    QString number = notes::number(), comma = notes::decimalPoint(), positive = notes::positive(),
+            denominator = notes::denominator(), large = notes::tooLarge(), nonZero = notes::nonZero(),
+            pickSize = notes::pickSize();
+};
+
+PressCases metricPresses();
+PressCases nonstandardPresses();
+PressCases trapezoidalPresses();
+PressCases unifiedPresses();
+PressCases acmePresses();
+PressCases pipePresses();
+PressCases referencePresses();
+PressCases workshopPresses();
+PressCases weightsPresses();
+PressCases shellPresses();
+
+// Every folder's cases.
+inline PressCases allPresses() {
+    PressCases all;
+    for (const PressCases& c :
+         {metricPresses(), nonstandardPresses(), trapezoidalPresses(), unifiedPresses(), acmePresses(), pipePresses(),
+          referencePresses(), workshopPresses(), weightsPresses(), shellPresses()}) {
+        all.refusals += c.refusals;
+        all.enter += c.enter;
+    }
+    return all;
+}
+
+// Opens the window of a class name ("Form13"; "Form1" is the main window).
+QWidget* openWindow(const QString& className);
+
+}  // namespace quorvil::test

@@ -1,0 +1,71 @@
+// Refused presses across the windows: after a good press, an input that
+// cannot be used and the same press again. The press's result boxes are
+// empty, so no answer of the good press stands beside the bad input; the
+// inputs and every other box keep their text; the keyboard is in the
+// offending box with its text selected, and the note beside it says what is
+// wanted.
+#include <QPointer>
+#include <QTest>
+
+#include "presses.h"
+#include "uitest.h"
+#include "windowtest.h"
+
+using namespace quorvil;
+using namespace quorvil::test;
+
+class TestRefusals : public QObject {
+    Q_OBJECT
+private slots:
+    void refused_data();
+    void refused();
+};
+
+void TestRefusals::refused_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("good");
+    QTest::addColumn<QStringList>("bad");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("emptied");
+    for (const Refusal& r : allPresses().refusals)
+        QTest::addRow("%s: %s", r.window, qPrintable(r.bad.join(u' ')))
+            << QString::fromLatin1(r.window) << r.good << r.bad << QString::fromLatin1(r.at) << r.note << r.emptied;
+}
+
+void TestRefusals::refused() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, good);
+    QFETCH(QStringList, bad);
+    QFETCH(QString, at);
+    QFETCH(QString, note);
+    QFETCH(QStringList, emptied);
+    QVERIFY2(!emptied.isEmpty(), "a row names the press's result boxes");
+    QPointer<QWidget> w = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    WindowProbe p(w);
+    p.run(good);
+    QVERIFY2(!shownRefusal(w), "the good press was refused");
+    const QMap<QString, QString> before = p.snapshot();
+    // The good press answered in every box it writes.
+    for (const QString& box : emptied)
+        QVERIFY2(!before.value(box).trimmed().isEmpty(), qPrintable(box + QStringLiteral(" is empty after the good press")));
+
+    p.run(bad);
+    QVERIFY2(p.refused(at, note), p.why());
+    const QMap<QString, QString> after = p.snapshot();
+    for (const QString& box : emptied)
+        QVERIFY2(after.value(box).isEmpty(), qPrintable(box + QStringLiteral(" still shows ") + after.value(box)));
+    // Only what was typed and the press's results differ.
+    QStringList typed = emptied;
+    for (const QString& s : bad)
+        if (const qsizetype eq = s.indexOf(u'='); eq > 0 && !s.startsWith(QStringLiteral("pick:")) &&
+                                                  !s.startsWith(QStringLiteral("tab:")))
+            typed << s.left(eq).section(u':', -1);
+    const QString changed = snapshotDifferences(after, before, typed);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    w->close();
+}
+
+QUORVIL_UI_TEST_MAIN(TestRefusals)
+#include "tst_refusals.moc"
