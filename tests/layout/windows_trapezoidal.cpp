@@ -19,6 +19,12 @@ LayoutWindow layoutForm2() {
         {"tab:SSTab1=1", "Text3=11.21", "Text4=2", "sweep"},
         {"tab:SSTab1=1", "Text3=180.01", "Text4=3", "sweep"},
         {"tab:SSTab1=1", "Text3=180.01", "Text4=44", "sweep"},
+        // Wires the user typed for a pitch without any, and a refused pitch
+        // with its note.
+        {"tab:SSTab1=1", "Text3=40", "Text4=7", "Text5=3.666", "Text10=4.091", "click:Command1", "Text4=0",
+         "click:Command1"},
+        // A size typed into the list: the presses ask for a picked one.
+        {"tab:SSTab1=0", "keys:Combo2=Tr40×7", "click:CommandT7h", "click:CommandTM"},
     };
     return w;
 }

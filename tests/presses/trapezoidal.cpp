@@ -7,18 +7,51 @@ namespace quorvil::test {
 PressCases trapezoidalPresses() {
     const Notes n;
     PressCases c;
+    const QStringList internal{"tab:SSTab1=1", "Text3=40", "Text4=6", "click:Command1"};
+    // Everything the calculate button writes. d 40, P 6 has no gauge
+    // lengths, so Text1 and Text2 show "--".
+    const QStringList results{"Text5",  "Text10", "Text1",  "Text2",  "txtT10", "txtT11", "txtT12", "txtT13",
+                              "txtT14", "txtT23", "txtT24", "txtT25", "txtT26", "txtT27", "txtT28", "txtT29",
+                              "txtT30", "txtT31", "txtT32", "Text6",  "Text7",  "Text8",  "Text9",  "Text11",
+                              "Text12", "Text13", "Text14", "txtT40", "txtT41"};
+    QStringList resultsButTypedW1 = results;
+    resultsButTypedW1.removeAll("Text5");
+    const QStringList limits{"T1", "T2", "T3"}, mValues{"T4", "T5", "T6", "T7"};
+    // Tr36x6 picked and both frames filled, before the list is changed.
+    const QStringList external{"tab:SSTab1=0", "pick:Combo2=19", "click:CommandT7e", "click:CommandTM"};
     c.refusals = {
-        {"Form2", {"tab:SSTab1=1", "Text3=40", "Text4=6", "click:Command1"}, {"Text4=", "click:Command1"}, "Text4",
-         n.number, {/* emptied */}},
-        {"Form2", {"tab:SSTab1=1", "Text3=40", "Text4=6", "click:Command1"}, {"Text4=6,0", "click:Command1"}, "Text4",
-         n.comma, {/* emptied */}},
-        {"Form2", {"tab:SSTab1=1", "Text3=40", "Text4=6", "click:Command1"}, {"Text4=0", "click:Command1"}, "Text4",
-         n.positive, {/* emptied */}},
-        {"Form2", {"tab:SSTab1=1", "Text3=40", "Text4=6", "click:Command1"}, {"Text3=1e400", "click:Command1"},
-         "Text3", n.large, {/* emptied */}},
-        // A pitch without wires reads the wire boxes, which hold letters.
-        {"Form2", {"tab:SSTab1=1", "Text3=40", "Text4=6", "click:Command1"},
-         {"Text4=7", "Text5=abc", "click:Command1"}, "Text5", n.number, {/* emptied */}},
+        {"Form2", internal, {"Text4=", "click:Command1"}, "Text4", n.number, results},
+        {"Form2", internal, {"Text4=6,0", "click:Command1"}, "Text4", n.comma, results},
+        {"Form2", internal, {"Text4=0", "click:Command1"}, "Text4", n.positive, results},
+        {"Form2", internal, {"Text3=-40", "click:Command1"}, "Text3", n.positive, results},
+        {"Form2", internal, {"Text3=1e400", "click:Command1"}, "Text3", n.large, results},
+        // Every size shows, but the minor diameter would read "1E+20".
+        {"Form2", internal, {"Text3=1e20", "click:Command1"}, "Text3", n.large, results},
+        // A pitch without wires reads the wire boxes, which hold letters; the
+        // letters are the user's and stay.
+        {"Form2", internal, {"Text4=7", "Text5=abc", "click:Command1"}, "Text5", n.number, resultsButTypedW1},
+        // A series header or a size typed into the list picks no size.
+        {"Form2", external + QStringList{"pick:Combo2=0"}, {"click:CommandT7h"}, "Combo2", n.pickSize, limits},
+        {"Form2", external + QStringList{"pick:Combo2=64"}, {"click:CommandTM"}, "Combo2", n.pickSize, mValues},
+        {"Form2", external, {"keys:Combo2=Tr36×6", "click:CommandT8c"}, "Combo2", n.pickSize, limits},
+        {"Form2", external, {"keys:Combo2=Tr40×7", "click:CommandTM"}, "Combo2", n.pickSize, mValues},
+    };
+    const QStringList internalTab{"tab:SSTab1=1"}, externalTab{"tab:SSTab1=0"};
+    c.enter = {
+        {"Form2", internalTab, "Text3", "Command1"},
+        {"Form2", internalTab, "Text4", "Command1"},
+        {"Form2", internalTab, "Text5", "Command1"},
+        {"Form2", internalTab, "Text10", "Command1"},
+        {"Form2", internalTab, "Text1", "Command1"},
+        {"Form2", internalTab, "Text2", "Command1"},
+        // Results: no press reads them.
+        {"Form2", internalTab, "txtT12", ""},
+        {"Form2", internalTab, "Text6", ""},
+        {"Form2", internalTab, "txtT40", ""},
+        // The size list is read by four class buttons and the M values
+        // alike: Enter cannot tell which the user means.
+        {"Form2", externalTab, "Combo2", ""},
+        {"Form2", externalTab, "T2", ""},
     };
     return c;
 }

@@ -108,9 +108,6 @@ void Form2::buildInternalTab(QWidget* page) {
     auto* commands =
         makeFrame(page, arrayName(QStringLiteral("Frame3"), 7), QStringLiteral("命令"), Tw{3780, 465, 2445, 855});
     Command1 = makeButton(commands, QStringLiteral("Command1"), QStringLiteral("计 算"), Tw{360, 360, 705, 315});
-    // The window's default button: Enter presses it while it is shown,
-    // unless another button has the focus.
-    setDefaultButton(this, Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     auto* print = makeButton(commands, QStringLiteral("Command3"), QStringLiteral("打 印"), Tw{1440, 360, 675, 315});
     connect(print, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -203,15 +200,24 @@ void Form2::buildInternalTab(QWidget* page) {
     txtT40 = makeBox(gauge, QStringLiteral("txtT40"), Tw{1110, 3660, 705, 270});
     caption(gauge, QStringLiteral("小径:≤"), 3420, 3705);
     txtT41 = makeBox(gauge, QStringLiteral("txtT41"), Tw{4170, 3660, 705, 270});
+
+    // The window's default button. Enter presses it from what its press
+    // reads: the size, the class, and the wires and gauge lengths the user
+    // may type where the tables have none. The result boxes and the
+    // external tab take no press.
+    setDefaultButton(Command1, {Text3, Text4, Op7, Op8, Op9, Text5, Text10, Text1, Text2});
 }
 
 // ---- External tab ------------------------------------------------------------
 
 void Form2::showLimits(ExternalClass cls) {
+    Inputs in({T1, T2, T3});
     const int position = Combo2->currentIndex();
-    if (!trapezoidal::sizeAt(position)) return;  // a series header or no size picked
+    // A series header, nothing picked, or a size typed into the list
+    // (typing leaves no item picked) has no limits.
+    if (!in.require(trapezoidal::sizeAt(position).has_value(), Combo2, notes::pickSize())) return;
     const auto texts = trapezoidal::externalLimits(position, cls);
-    WritePlan plan;
+    WritePlan plan(in);
     if (texts) {
         plan.text(T1, QString::fromStdString(texts->major));
         plan.text(T2, QString::fromStdString(texts->pitch));
@@ -228,10 +234,11 @@ void Form2::CommandT8e_Click() { showLimits(ExternalClass::c8e); }
 void Form2::CommandT8c_Click() { showLimits(ExternalClass::c8c); }
 
 void Form2::CommandTM_Click() {
+    Inputs in({T4, T5, T6, T7});
     const int position = Combo2->currentIndex();
-    if (!trapezoidal::sizeAt(position)) return;  // a series header or no size picked
+    if (!in.require(trapezoidal::sizeAt(position).has_value(), Combo2, notes::pickSize())) return;
     const auto row = trapezoidal::mValueRow(position);
-    WritePlan plan;
+    WritePlan plan(in);
     if (row) {
         plan.plain(T4, row->wire1);
         plan.plain(T5, row->m1);
@@ -255,47 +262,44 @@ void Form2::Commandtd_Click() { printWindow(this); }
 void Form2::Command3_Click() { printWindow(this); }
 
 void Form2::Command1_Click() {
-    Inputs in;
-    const auto d = in.number(Text3);
+    Inputs in({Text5,  Text10, Text1,  Text2,  txtT10, txtT11, txtT12, txtT13, txtT14, txtT23, txtT24, txtT25,
+               txtT26, txtT27, txtT28, txtT29, txtT30, txtT31, txtT32, Text6,  Text7,  Text8,  Text9,  Text11,
+               Text12, Text13, Text14, txtT40, txtT41});
+    const auto d = in.positive(Text3);
     const auto P = in.positive(Text4);
     if (!in.ok()) return;
     const InternalClass cls = Op9->isChecked()   ? InternalClass::c9H
                               : Op8->isChecked() ? InternalClass::c8H
                                                  : InternalClass::c7H;
-    // The wire boxes are inputs only for a pitch without table wires: what
-    // they hold then (a typed wire, or the wires of an earlier press) gives
-    // the M values; an empty wire box gives its M values no value.
-    std::optional<double> typedW1, typedW2;
-    if (!trapezoidal::calculatorWires(*P)) {
-        typedW1 = in.numberOrEmpty(Text5);
-        typedW2 = in.numberOrEmpty(Text10);
-        if (!in.ok()) return;
+    WritePlan plan(in);
+    // The wires of the pitch's row; for a pitch without one, the wires the
+    // user typed, or "--" and no M values over them.
+    const auto rowWires = trapezoidal::calculatorWires(*P);
+    const auto w1 = tableOrKept(in, plan, Text5, rowWires ? std::optional(rowWires->preferred) : std::nullopt);
+    const auto w2 = tableOrKept(in, plan, Text10, rowWires ? std::optional(rowWires->second) : std::nullopt);
+    if (!in.ok()) return;
+    const auto r = trapezoidal::calculateInternal(*d, *P, cls, w1, w2);
+    // The gauge lengths are only shown; a length the user typed where the
+    // table has none stays.
+    std::optional<QString> goLength, noGoLength;
+    if (r.lengths) {
+        goLength = QString::number(r.lengths->go);
+        noGoLength = QString::number(r.lengths->noGo);
     }
-    const auto r = trapezoidal::calculateInternal(*d, *P, cls, typedW1, typedW2);
-
-    WritePlan plan;
+    tableTextOrKept(plan, Text1, goLength);
+    tableTextOrKept(plan, Text2, noGoLength);
     stageInternal(plan, r);
-    if (!plan.ok()) {
-        in.refuse(largestOf({{Text3, d}, {Text4, P}, {Text5, r.w1}, {Text10, r.w2}}), notes::tooLarge());
-        return;
+    if (!plan.commit()) {
+        // A wire from the table never makes a result too large; a typed one may.
+        const std::optional<double> typedW1 = rowWires ? std::nullopt : w1;
+        const std::optional<double> typedW2 = rowWires ? std::nullopt : w2;
+        in.refuse(largestOf({{Text3, d}, {Text4, P}, {Text5, typedW1}, {Text10, typedW2}}), notes::tooLarge());
     }
-    plan.commit();
 }
 
 void Form2::stageInternal(WritePlan& plan, const trapezoidal::InternalResult& r) {
-    // The wire and gauge-length boxes are written only where their tables
-    // have a row: the user may type into them, and without a row they keep
-    // what they show.
-    if (r.tableWires) {
-        plan.plain(Text5, r.tableWires->preferred);
-        plan.plain(Text10, r.tableWires->second);
-    }
     // The tolerance is not shown, but a tolerance that overflowed changes no box.
     if (!finiteValue(r.computedTolerance)) plan.reject();
-    if (r.lengths) {
-        plan.plain(Text1, r.lengths->go);
-        plan.plain(Text2, r.lengths->noGo);
-    }
 
     plan.sign(txtT10, r.D4);
     plan.sign(txtT11, r.D2);

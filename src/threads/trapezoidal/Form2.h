@@ -42,7 +42,8 @@ private:
     void buildExternalTab(QWidget* page);
     void buildInternalTab(QWidget* page);
     void showLimits(quorvil::trapezoidal::ExternalClass cls);
-    // Stages every box of the internal tab with one press's results.
+    // Stages the computed boxes of the internal tab: all but the wires and
+    // the gauge lengths, which come from tables or the user's typing.
     void stageInternal(quorvil::WritePlan& plan, const quorvil::trapezoidal::InternalResult& r);
 
     quorvil::TabContainer* SSTab1 = nullptr;

@@ -24,6 +24,12 @@ const QStringList kFormatted = {"Text6",  "Text7",  "Text8",  "Text9",  "Text11"
                                 "Text14", "txtT12", "txtT14", "txtT23", "txtT24", "txtT25", "txtT26",
                                 "txtT27", "txtT28", "txtT29", "txtT30", "txtT31", "txtT32"};
 const QStringList kExternal = {"T1", "T2", "T3", "T4", "T5", "T6", "T7"};
+// Every box the calculate button writes.
+const QStringList kInternalResults = {"Text5",  "Text10", "Text1",  "Text2",  "txtT10", "txtT11", "txtT12", "txtT13",
+                                      "txtT14", "txtT23", "txtT24", "txtT25", "txtT26", "txtT27", "txtT28", "txtT29",
+                                      "txtT30", "txtT31", "txtT32", "Text6",  "Text7",  "Text8",  "Text9",  "Text11",
+                                      "Text12", "Text13", "Text14", "txtT40", "txtT41"};
+const QStringList kOverWires = {"txtT27", "txtT29", "txtT30", "txtT32", "Text11", "Text12", "Text13", "Text14"};
 }  // namespace
 
 class TestForm2 : public quorvil::test::WindowTest<Form2> {
@@ -34,16 +40,18 @@ private slots:
     void classButtons_data();
     void mValues();
     void mValues_data();
+    void noSizePickedRefuses();
     void clearWritesOneBlank();
     void typingUnpicksTheList();
     void printBothTabs();
     void internal7H();
     void internalOtherClasses();
     void internalOtherClasses_data();
-    void refusedInputChangesNothing();
-    void refusedInputChangesNothing_data();
+    void refusedInputEmptiesResults();
+    void refusedInputEmptiesResults_data();
     void noRoundedTolerance();
     void wiresFromTheBoxes();
+    void gaugeLengthsFromTheTable();
     void coarsePitches();
     void coarsePitches_data();
     void noTextOfAnEarlierPress();
@@ -106,7 +114,7 @@ void TestForm2::opensAsDesigned() {
 void TestForm2::classButtons_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("texts");  // empty: nothing written
+    QTest::addColumn<QStringList>("texts");
     QTest::addRow("Tr8x1.5 7h") << 1 << "CommandT7h" << QStringList{"8-0.15", "7.25-0.17", "6.2-0.212"};
     QTest::addRow("Tr8x1.5 7e") << 1 << "CommandT7e" << QStringList{"8-0.15", "7.25(-0.067/-0.237)", "6.2-0.279"};
     QTest::addRow("Tr8x1.5 8e") << 1 << "CommandT8e" << QStringList{"8-0.15", "7.25(-0.067/-0.279)", "6.2-0.332"};
@@ -114,9 +122,6 @@ void TestForm2::classButtons_data() {
     QTest::addRow("Tr80x4 8e") << 42 << "CommandT8e" << QStringList{"80-0.3", "78(-0.095/-0.47)", "75.5-0.564"};
     QTest::addRow("Tr200x18 8e") << 61 << "CommandT8e" << QStringList{"200-0.80", "191(-0.20/-1.0)", "180-1.2"};
     QTest::addRow("Tr290x44 7h") << 140 << "CommandT7h" << QStringList{"290-1.4", "268-0.90", "244-1.125"};
-    QTest::addRow("first header") << 0 << "CommandT7h" << QStringList{};
-    QTest::addRow("second header") << 64 << "CommandT8c" << QStringList{};
-    QTest::addRow("no pick") << -1 << "CommandT7e" << QStringList{};
 }
 
 void TestForm2::classButtons() {
@@ -126,7 +131,6 @@ void TestForm2::classButtons() {
     for (const char* n : {"T1", "T2", "T3"}) p.type(QLatin1String(n), QStringLiteral("earlier ") + QLatin1String(n));
     pick(position);
     p.click(button);
-    if (texts.isEmpty()) texts = QStringList{"earlier T1", "earlier T2", "earlier T3"};
     QCOMPARE(p.text("T1"), texts[0]);
     QCOMPARE(p.text("T2"), texts[1]);
     QCOMPARE(p.text("T3"), texts[2]);
@@ -135,7 +139,7 @@ void TestForm2::classButtons() {
 
 void TestForm2::mValues_data() {
     QTest::addColumn<int>("position");
-    QTest::addColumn<QStringList>("texts");  // empty: nothing written
+    QTest::addColumn<QStringList>("texts");
     const QStringList none{"--", "--", "--", "--"};
     QTest::addRow("Tr8x1.5") << 1 << QStringList{"0.796", "8.32", "0.866", "8.66"};
     QTest::addRow("Tr10x2") << 2 << QStringList{"1.047", "10.36", "1.157", "10.9"};
@@ -144,8 +148,6 @@ void TestForm2::mValues_data() {
     QTest::addRow("Tr230x8") << 132 << QStringList{"4.141", "231.21", "4.211", "231.55"};
     QTest::addRow("Tr32x10, no row") << 17 << none;
     QTest::addRow("Tr18x2, no row") << 72 << none;
-    QTest::addRow("header") << 64 << QStringList{};
-    QTest::addRow("no pick") << -1 << QStringList{};
 }
 
 void TestForm2::mValues() {
@@ -154,12 +156,22 @@ void TestForm2::mValues() {
     p.click("CommandT1");
     pick(position);
     p.click("CommandTM");
-    if (texts.isEmpty()) texts = QStringList{" ", " ", " ", " "};
     QCOMPARE(p.text("T4"), texts[0]);
     QCOMPARE(p.text("T5"), texts[1]);
     QCOMPARE(p.text("T6"), texts[2]);
     QCOMPARE(p.text("T7"), texts[3]);
     QCOMPARE(p.text("T1"), QStringLiteral(" "));
+}
+
+// A new window has no size picked: every press of the external tab asks
+// for one at the list (a header or a typed size: the press table).
+void TestForm2::noSizePickedRefuses() {
+    tabs()->setCurrentIndex(0);
+    for (const char* b : {"CommandT7h", "CommandT7e", "CommandT8e", "CommandT8c", "CommandTM"}) {
+        p.click(QLatin1String(b));
+        QVERIFY2(p.refused("Combo2", quorvil::notes::pickSize()), p.why());
+    }
+    for (const auto& [name, text] : allBoxes().asKeyValueRange()) QVERIFY2(text.isEmpty(), qPrintable(name));
 }
 
 void TestForm2::clearWritesOneBlank() {
@@ -198,7 +210,9 @@ void TestForm2::typingUnpicksTheList() {
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(combo->count(), 142);
     p.click("CommandT7h");
+    QVERIFY2(p.refused("Combo2", quorvil::notes::pickSize()), p.why());
     p.click("CommandTM");
+    QVERIFY2(p.refused("Combo2", quorvil::notes::pickSize()), p.why());
     for (const QString& n : kExternal) QCOMPARE(p.text(n), QString());
     pick(2);
     p.click("CommandT7h");
@@ -230,7 +244,7 @@ void TestForm2::internal7H() {
     calculate("40", "6");
     // d 40 has no gauge thread lengths for P 6
     const Texts expected = {
-        {"Text5", "3.106"},   {"Text10", "3.177"},  {"Text1", ""},        {"Text2", ""},        {"txtT10", " 41"},
+        {"Text5", "3.106"},   {"Text10", "3.177"},  {"Text1", "--"},      {"Text2", "--"},      {"txtT10", " 41"},
         {"txtT11", " 37"},    {"txtT12", "0.450"},  {"txtT13", " 34"},    {"txtT14", "0.500"},  {"txtT23", "40.061"},
         {"txtT24", "-0.052"}, {"txtT25", "38.689"}, {"txtT26", "-0.052"}, {"Text6", "37.048"},  {"txtT28", "-0.026"},
         {"Text7", "37.476"},  {"txtT31", "-0.026"}, {"txtT27", "40.960"}, {"Text11", "41.305"}, {"txtT30", "41.388"},
@@ -304,7 +318,7 @@ void TestForm2::internalOtherClasses() {
     for (const auto& [name, text] : expected.asKeyValueRange()) QCOMPARE(shown.value(name), text);
 }
 
-void TestForm2::refusedInputChangesNothing_data() {
+void TestForm2::refusedInputEmptiesResults_data() {
     using quorvil::notes::decimalPoint;
     using quorvil::notes::number;
     using quorvil::notes::positive;
@@ -321,22 +335,36 @@ void TestForm2::refusedInputChangesNothing_data() {
     QTest::addRow("decimal comma P") << "40" << "6,0" << "Text4" << decimalPoint();
     QTest::addRow("P 0") << "40" << "0" << "Text4" << positive();
     QTest::addRow("P negative") << "40" << "-6" << "Text4" << positive();
+    QTest::addRow("d 0") << "0" << "6" << "Text3" << positive();
+    QTest::addRow("d negative") << "-40" << "6" << "Text3" << positive();
     QTest::addRow("d beyond a double") << "1e999" << "6" << "Text3" << tooLarge();
     // the single-precision gauge minor diameter would overflow
-    QTest::addRow("d too large") << "1e300" << "2" << "Text3" << tooLarge();
-    QTest::addRow("D1 overflows") << "-1.7e308" << "1e308" << "Text3" << tooLarge();
+    QTest::addRow("d far too large") << "1e300" << "2" << "Text3" << tooLarge();
+    // within the single range, but "1E+30" is no size to read off a box
+    QTest::addRow("d too large") << "1e30" << "2" << "Text3" << tooLarge();
+    QTest::addRow("P too large") << "40" << "1e20" << "Text4" << tooLarge();
 }
 
-void TestForm2::refusedInputChangesNothing() {
+// Nothing computed stands beside an input that was refused: every result
+// box of the press is empty; the inputs and the other tab keep their text.
+void TestForm2::refusedInputEmptiesResults() {
     QFETCH(QString, d);
     QFETCH(QString, P);
     QFETCH(QString, at);
     QFETCH(QString, note);
+    tabs()->setCurrentIndex(0);
+    pick(1);
+    p.click("CommandT7h");
+    tabs()->setCurrentIndex(1);
     calculate("8", "1.5");
     p.type({"Text3=" + d, "Text4=" + P});
-    const Texts before = allBoxes();
+    Texts expected = allBoxes();
+    for (const QString& n : kInternalResults) {
+        QVERIFY2(!expected.value(n).isEmpty(), qPrintable(n));
+        expected[n] = QString();
+    }
     p.click("Command1");
-    QCOMPARE(allBoxes(), before);
+    QCOMPARE(allBoxes(), expected);
     QVERIFY2(p.refused(at, note), p.why());
 }
 
@@ -344,11 +372,10 @@ void TestForm2::noRoundedTolerance() {
     calculate("200", "12", "Op9");
     calculate("200", "30", "Op9");  // computed 1.607, above the series
     // D2 and D1 as always; no tolerance, so no gauge constants: every gauge
-    // size and M value "--"; no crest clearance and no minor tolerance
-    // either. The wires of P 12 stay in their boxes.
-    Texts expected = {{"txtT11", " 185"}, {"txtT13", " 170"}, {"Text5", "6.212"}, {"Text10", "6.585"},
-                      {"Text1", ""},      {"Text2", ""},      {"Text3", "200"},   {"Text4", "30"}};
-    for (const char* n : {"txtT10", "txtT12", "txtT14", "txtT40", "txtT41", "Text6", "Text7", "Text8", "Text9", "Text11",
+    // size and M value "--"; no crest clearance, no minor tolerance, no
+    // wires and no gauge lengths either: the wires of P 12 are gone.
+    Texts expected = {{"txtT11", " 185"}, {"txtT13", " 170"}, {"Text3", "200"}, {"Text4", "30"}};
+    for (const char* n : {"Text5", "Text10", "Text1", "Text2", "txtT10", "txtT12", "txtT14", "txtT40", "txtT41", "Text6", "Text7", "Text8", "Text9", "Text11",
                           "Text12", "Text13", "Text14", "txtT23", "txtT24", "txtT25", "txtT26", "txtT27", "txtT28",
                           "txtT29", "txtT30", "txtT31", "txtT32"})
         expected[QLatin1String(n)] = QStringLiteral("--");
@@ -358,40 +385,64 @@ void TestForm2::noRoundedTolerance() {
 }
 
 void TestForm2::wiresFromTheBoxes() {
-    // a new window and a pitch without wires: the wire boxes stay empty, the
-    // M values over them have no value, the rest is filled
+    // a pitch without wires: the wire boxes and every M value over them
+    // show "--"; the rest is filled
     calculate("40", "7");
-    QCOMPARE(p.text("Text5"), QString());
+    QCOMPARE(p.text("Text5"), QStringLiteral("--"));
+    QCOMPARE(p.text("Text10"), QStringLiteral("--"));
     QCOMPARE(p.text("Text1"), QStringLiteral("56"));
     QCOMPARE(p.text("txtT12"), QStringLiteral("0.475"));
     QCOMPARE(p.text("Text6"), QStringLiteral("36.548"));
-    for (const char* n : {"txtT27", "Text11", "txtT30", "Text12", "txtT29", "Text13", "txtT32", "Text14"})
-        QCOMPARE(p.text(n), QStringLiteral("--"));
-    // wires the user types are used, one without the other too
-    p.type({"Text5=3.666"});
+    for (const QString& n : kOverWires) QCOMPARE(p.text(n), QStringLiteral("--"));
+    // wires the user types are used, one without the other too, and stay
+    // the user's for the presses after
+    p.keys("Text5", "3.666");
     p.click("Command1");
+    QCOMPARE(p.text("Text5"), QStringLiteral("3.666"));
     QCOMPARE(p.text("txtT27"), QStringLiteral("41.317"));
+    QCOMPARE(p.text("Text10"), QStringLiteral("--"));
     QCOMPARE(p.text("Text11"), QStringLiteral("--"));
-    p.type({"Text10=4.091"});
+    p.keys("Text10", "4.091");
     p.click("Command1");
-    QCOMPARE(p.text("Text11"), QStringLiteral("43.385"));
-    // the wires of an earlier press stay and are used again
-    calculate("40", "6");
-    calculate("40", "7");
+    p.click("Op8");
+    p.click("Command1");
+    QCOMPARE(p.text("Text5"), QStringLiteral("3.666"));
+    QCOMPARE(p.text("Text10"), QStringLiteral("4.091"));
+    QCOMPARE(p.text("Text11"), QStringLiteral("43.399"));  // 8H: Z 0.046, T 0.032
+    // a pitch with wires shows its own; the wires it wrote are not the
+    // user's, so a pitch without wires after it has none
+    calculate("40", "6", "Op7");
     QCOMPARE(p.text("Text5"), QStringLiteral("3.106"));
-    QCOMPARE(p.text("Text10"), QStringLiteral("3.177"));
-    // a wire box the press reads must hold a number
-    p.type("Text10", "4,091");
-    Texts before = allBoxes();
+    calculate("40", "7");
+    QCOMPARE(p.text("Text5"), QStringLiteral("--"));
+    QCOMPARE(p.text("Text10"), QStringLiteral("--"));
+    for (const QString& n : kOverWires) QCOMPARE(p.text(n), QStringLiteral("--"));
+    // a wire box the press reads must hold a number; what the user typed
+    // stays, every other result is emptied
+    p.type({"Text5=3.666", "Text10=4,091"});
     p.click("Command1");
-    QCOMPARE(allBoxes(), before);
     QVERIFY2(p.refused("Text10", quorvil::notes::decimalPoint()), p.why());
-    // a typed wire so large that its M values overflow: refused at the wire
-    p.type({"Text10=4.091", "Text5=1e308"});
-    before = allBoxes();
+    QVERIFY2(p.matches({"Text5=3.666", "Text10=4,091", "Text1=", "txtT12=", "txtT27="}), p.why());
+    // a typed wire so large that its M values cannot be shown: refused at
+    // the wire
+    p.type({"Text10=4.091", "Text5=1e15"});
     p.click("Command1");
-    QCOMPARE(allBoxes(), before);
     QVERIFY2(p.refused("Text5", quorvil::notes::tooLarge()), p.why());
+    QVERIFY2(p.matches({"Text5=1e15", "Text10=4.091", "Text6=", "Text11="}), p.why());
+}
+
+// The gauge thread lengths are only shown: the table's pair, or a length
+// the user typed where the table has none, or "--".
+void TestForm2::gaugeLengthsFromTheTable() {
+    calculate("50", "8");
+    QVERIFY2(p.matches({"Text1=64", "Text2=36"}), p.why());
+    calculate("50", "9");
+    QVERIFY2(p.matches({"Text1=--", "Text2=--"}), p.why());
+    p.keys("Text1", "70");
+    p.click("Command1");
+    QVERIFY2(p.matches({"Text1=70", "Text2=--"}), p.why());
+    calculate("50", "12");
+    QVERIFY2(p.matches({"Text1=85", "Text2=55"}), p.why());
 }
 
 // The pitch table reaches P 44, as the size list does: the size list's
@@ -434,29 +485,41 @@ void TestForm2::coarsePitches() {
 }
 
 // Every press answers for the inputs on screen: after an earlier press, the
-// texts are what the second press alone gives, but for the boxes the window
-// keeps (wires and gauge lengths the user may type) and, on the internal
-// tab, the M values computed over the wires kept.
+// texts are what the second press alone gives, but for a box the user typed
+// into (a wire or gauge length where the tables have none).
 void TestForm2::noTextOfAnEarlierPress_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<QStringList>("keeps");
     const QStringList internal{"tab:SSTab1=1"};
-    const QStringList wires{"Text5", "Text10"};
-    const QStringList overWires{"txtT27", "txtT29", "txtT30", "txtT32", "Text11", "Text12", "Text13", "Text14"};
+    const auto press = [&](const char* d, const char* P, QStringList more = {}) {
+        return internal + QStringList{QStringLiteral("Text3=%1").arg(QLatin1String(d)),
+                                      QStringLiteral("Text4=%1").arg(QLatin1String(P))} +
+               more + QStringList{"click:Command1"};
+    };
     QTest::newRow("200x12 9H, then 200x30 without a preferred tolerance")
-        << internal + QStringList{"Text3=200", "Text4=12", "click:Op9", "click:Command1"}
-        << internal + QStringList{"Text3=200", "Text4=30", "click:Op9", "click:Command1"} << wires;
-    QTest::newRow("40x6, then 100x26 without crest clearance or minor tolerance")
-        << internal + QStringList{"Text3=40", "Text4=6", "click:Command1"}
-        << internal + QStringList{"Text3=100", "Text4=26", "click:Command1"} << wires + overWires;
+        << press("200", "12", {"click:Op9"}) << press("200", "30", {"click:Op9"}) << QStringList{};
+    QTest::newRow("40x6, then 100x26 without wires, crest clearance or minor tolerance")
+        << press("40", "6") << press("100", "26") << QStringList{};
     QTest::newRow("100x20 with gauge lengths, then 100x24")
-        << internal + QStringList{"Text3=100", "Text4=20", "click:Command1"}
-        << internal + QStringList{"Text3=100", "Text4=24", "click:Command1"}
-        << QStringList{"Text1", "Text2"};
+        << press("100", "20") << press("100", "24") << QStringList{};
+    QTest::newRow("50x8, then 50x9 without gauge lengths") << press("50", "8") << press("50", "9") << QStringList{};
+    QTest::newRow("50x8 and 50x9, then 30x45 without wires")
+        << press("50", "8") + press("50", "9") << press("30", "45") << QStringList{};
+    // The user's typing where the tables have nothing is used, the rest of
+    // an earlier press is not.
+    QTest::newRow("40x6, then a second wire typed and 40x7")
+        << press("40", "6") << press("40", "7", {"Text10=4.091"}) << QStringList{};
+    QTest::newRow("50x8, then a GO length typed and 50x9")
+        << press("50", "8") << press("50", "9", {"Text1=70"}) << QStringList{};
+    QTest::newRow("40x7 with a typed wire, then 40x6 with its own")
+        << press("40", "7", {"Text5=3.666"}) << press("40", "6") << QStringList{};
     QTest::newRow("Tr36x6 M values, then Tr32x10 without")
         << QStringList{"tab:SSTab1=0", "pick:Combo2=19", "click:CommandTM"}
         << QStringList{"tab:SSTab1=0", "pick:Combo2=17", "click:CommandTM"} << QStringList{};
+    QTest::newRow("Tr36x6 limits and M values, then a header")
+        << QStringList{"tab:SSTab1=0", "pick:Combo2=19", "click:CommandT7e", "click:CommandTM"}
+        << QStringList{"tab:SSTab1=0", "pick:Combo2=64", "click:CommandT7e", "click:CommandTM"} << QStringList{};
 }
 
 void TestForm2::noTextOfAnEarlierPress() {
@@ -471,10 +534,6 @@ void TestForm2::singlePrecisionMinor() {
     calculate("123.45678", "2");
     QCOMPARE(p.text("txtT40"), QStringLiteral(" 120.95678"));
     QCOMPARE(p.text("txtT41"), QStringLiteral(" 120.9568"));
-    // far beyond any thread, but within the single range: still shown
-    calculate("1e30", "2");
-    QCOMPARE(p.text("txtT40"), QStringLiteral(" 1E+30"));
-    QCOMPARE(p.text("txtT41"), QStringLiteral(" 1E+30"));
 }
 
 void TestForm2::optionAloneChangesNothing() {
