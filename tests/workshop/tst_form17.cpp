@@ -138,9 +138,9 @@ void TestForm17::refused_data() {
                                           << "txtt53" << number() << "txtt54";
     QTest::newRow("disc thickness, decimal comma") << disc + QStringList{"txtt50=10,5"} << "Command7"
                                                    << "txtt50" << decimalPoint() << "txtt54";
-    QTest::newRow("disc weight too large to show") << QStringList{"txtt52=1e6", "txtt51=1e6", "txtt50=1e9"}
-                                                   << "Command7"
-                                                   << "txtt50" << tooLarge() << "txtt54";
+    QTest::newRow("disc weight too large to show")
+        << QStringList{"txtt52=1e6", "txtt51=1e6", "txtt50=1e9"} << "Command7"
+        << "txtt50" << tooLarge() << "txtt54";
     QTest::newRow("shaft empty") << QStringList{} << "Command9"
                                  << "txtt65" << number() << "txtt71";
     QTest::newRow("shaft, a section's length without its diameter") << shaft + QStringList{"txtt62="} << "Command9"
@@ -182,8 +182,8 @@ void TestForm17::sameScreenWhateverCameBefore_data() {
     QTest::newRow("disc, then flats wider than the disc")
         << QStringList{"tab:SSTab1=0", "txtt52=100", "txtt51=80", "txtt50=10", "click:Command7"}
         << QStringList{"tab:SSTab1=0", "txtt52=100", "txtt51=120", "txtt50=10", "click:Command7"};
-    QTest::newRow("three-section, then no overall length")
-        << QStringList{"txtt1=40", "txtT7=120", "click:Command1"} << QStringList{"txtt1=40", "txtT7=", "click:Command1"};
+    QTest::newRow("three-section, then no overall length") << QStringList{"txtt1=40", "txtT7=120", "click:Command1"}
+                                                           << QStringList{"txtt1=40", "txtT7=", "click:Command1"};
 }
 
 void TestForm17::sameScreenWhateverCameBefore() {

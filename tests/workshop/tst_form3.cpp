@@ -308,8 +308,8 @@ void TestForm3::refused_data() {
         << number() << "txtw55";
     QTest::newRow("angle none selected") << QStringList{"txte1=6000", "click:Command106"} << "List101" << pickSize()
                                          << "txte2";
-    QTest::newRow("channel none selected") << QStringList{"txte3=6000", "click:Command202"} << "List103" << pickSize()
-                                           << "txte4";
+    QTest::newRow("channel none selected")
+        << QStringList{"txte3=6000", "click:Command202"} << "List103" << pickSize() << "txte4";
     QTest::newRow("angle length beyond single")
         << QStringList{"txte1=1e39", "pick:List101=0", "click:Command106"} << "txte1" << tooLarge() << "txte2";
     QTest::newRow("turned 一 a section's diameter without its length")
@@ -375,9 +375,8 @@ void TestForm3::sectionUnpicked() {
 void TestForm3::sameScreenWhateverCameBefore_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
-    QTest::newRow("round bar, then its length emptied")
-        << QStringList{"txtq1=20", "txtq2=1000", "click:Command001"}
-        << QStringList{"txtq1=20", "txtq2=", "click:Command001"};
+    QTest::newRow("round bar, then its length emptied") << QStringList{"txtq1=20", "txtq2=1000", "click:Command001"}
+                                                        << QStringList{"txtq1=20", "txtq2=", "click:Command001"};
     QTest::newRow("square bar, then one too heavy to show")
         << QStringList{"txtq4=10", "txtq5=1000", "click:Command002"}
         << QStringList{"txtq4=1e20", "txtq5=1000", "click:Command002"};
