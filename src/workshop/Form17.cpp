@@ -68,6 +68,7 @@ void Form17::buildSleeve(QWidget* page) {
     txtT34 = c.density;
     txtt37 = c.result;
     connect(c.calculate, &QPushButton::clicked, this, [this] { CommandM_Click(); });
+    enterCalculates(c.calculate, f, txtt37);
     connect(c.clear, &QPushButton::clicked, this, [this] { Command6_Click(); });
 }
 
@@ -90,6 +91,7 @@ void Form17::buildDisc(QWidget* page) {
     txtt53 = c.density;
     txtt54 = c.result;
     connect(c.calculate, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    enterCalculates(c.calculate, f, txtt54);
     connect(c.clear, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
@@ -116,6 +118,7 @@ void Form17::buildShaft(QWidget* page) {
     txtt70 = c.density;
     txtt71 = c.result;
     connect(c.calculate, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    enterCalculates(c.calculate, f, txtt71);
     connect(c.clear, &QPushButton::clicked, this, [this] { Command8_Click(); });
 }
 
@@ -127,7 +130,7 @@ void Form17::Command3_Click() { Frame2->clear(); }
 // The outer diameter and the overall length make the sleeve; a bore may be
 // left empty (the wide bore's diameter and depth together).
 void Form17::CommandM_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtt37}, Held::Single);
     const double D = v.leading(txtT30);
     const auto [d1, l1] = v.leadingSection(txtT31, txtt35);
     const double d2 = v.leadingOrZero(txtT32), L = v.leading(txtt36), rho = v.density(txtT34);
@@ -142,7 +145,7 @@ void Form17::Command6_Click() {
 
 // The flats cut the disc only when 0 < s <= D.
 void Form17::Command7_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtt54}, Held::Single);
     const double t = v.leading(txtt50), s = v.leading(txtt51);
     v.require(s > 0, txtt51, notes::positive());
     const double D = v.leading(txtt52);
@@ -161,7 +164,7 @@ void Form17::Command5_Click() {
 // the shaft; the other sections and the bores may be left empty (a section's
 // diameter and length together, the counterbore's diameter and depth).
 void Form17::Command9_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtt71}, Held::Single);
     const auto [D1, l1] = v.leadingSection(txtt60, txtt67);
     const auto [d1, b1] = v.leadingSection(txtt61, txtt66);
     const auto [D2, l2] = v.leadingSection(txtt62, txtt68);

@@ -11,7 +11,6 @@
 #include <QStyledItemDelegate>
 
 #include "common/ui/controls.h"
-#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
@@ -190,8 +189,9 @@ void Form3::buildBars(QWidget* page) {
         *bar.sizeBox = b[0];
         *bar.lengthBox = b[1];
         *bar.resultBox = makeWeightResult(f, bar.result, x, 900, kKgGap);
-        connect(makeButton(f, bar.button, QStringLiteral("计 算"), {x + 1290, 870, 780, 345}), &QPushButton::clicked,
-                this, [this, click = bar.click] { (this->*click)(); });
+        QPushButton* calculate = makeButton(f, bar.button, QStringLiteral("计 算"), {x + 1290, 870, 780, 345});
+        connect(calculate, &QPushButton::clicked, this, [this, click = bar.click] { (this->*click)(); });
+        enterCalculates(calculate, f, *bar.resultBox);
     }
     // The round bar's diameter is typed in dark blue.
     QPalette darkBlue = txtq1->palette();
@@ -209,8 +209,10 @@ void Form3::buildBars(QWidget* page) {
     txtqzv31 = b[2];
     label(tube, QStringLiteral("显示零件重量"), {tx, 630, 1200, 255});
     txtqzv41 = makeWeightResult(tube, QStringLiteral("txtqzv41"), tx, 900, kKgGap);
-    connect(makeButton(tube, QStringLiteral("Command123"), QStringLiteral("计 算"), {tx + 1290, 510, 780, 345}),
-            &QPushButton::clicked, this, [this] { Command123_Click(); });
+    QPushButton* tubeCalculate =
+        makeButton(tube, QStringLiteral("Command123"), QStringLiteral("计 算"), {tx + 1290, 510, 780, 345});
+    connect(tubeCalculate, &QPushButton::clicked, this, [this] { Command123_Click(); });
+    enterCalculates(tubeCalculate, tube, txtqzv41);
     connect(makeButton(tube, QStringLiteral("Command456"), QStringLiteral("清 除"), {tx + 1290, 915, 780, 345}),
             &QPushButton::clicked, this, [this] { Command456_Click(); });
 
@@ -225,15 +227,17 @@ void Form3::buildBars(QWidget* page) {
     txtq12 = b[2];
     label(plate, QStringLiteral("显示重量"), {px, 630, 1200, 255});
     txtq13 = makeWeightResult(plate, QStringLiteral("txtq13"), px, 900, kKgGap);
-    connect(makeButton(plate, QStringLiteral("Command2"), QStringLiteral("计 算"), {px + 1290, 870, 780, 345}),
-            &QPushButton::clicked, this, [this] { Command2_Click(); });
+    QPushButton* plateCalculate =
+        makeButton(plate, QStringLiteral("Command2"), QStringLiteral("计 算"), {px + 1290, 870, 780, 345});
+    connect(plateCalculate, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    enterCalculates(plateCalculate, plate, txtq13);
 }
 
 namespace {
 // A bar of a listed material: its size and length.
 void showBarWeight(weight::Bar bar, const std::array<QRadioButton*, 4>& material, QLineEdit* size, QLineEdit* length,
                    QLineEdit* result) {
-    PressInputs v;
+    PressInputs v({result});
     const double a = v.leading(size), L = v.leading(length);
     if (!v.ok()) return;
     showWeight(v, result, weight::barWeight(bar, materialOf(material), a, L));
@@ -245,7 +249,7 @@ void Form3::Command002_Click() { showBarWeight(weight::Bar::Square, squareMateri
 void Form3::Command1_Click() { showBarWeight(weight::Bar::Hexagon, hexagonMaterial, txtq7, txtq8, txtq9); }
 
 void Form3::Command123_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtqzv41}, Held::Single);
     const double D = v.leading(txtqzv11), d = v.leading(txtqzv21), L = v.leading(txtqzv31);
     if (!v.ok()) return;
     showWeight(v, txtqzv41, weight::tubeWeight(materialOf(tubeMaterial), D, d, L));
@@ -257,7 +261,7 @@ void Form3::Command456_Click() {
 }
 
 void Form3::Command2_Click() {
-    PressInputs v;
+    PressInputs v({txtq13});
     const double L = v.leading(txtq10), B = v.leading(txtq11), T = v.leading(txtq12);
     if (!v.ok()) return;
     showWeight(v, txtq13, weight::plateWeight(materialOf(plateMaterial), L, B, T));
@@ -288,6 +292,7 @@ void Form3::buildTurnedParts12(QWidget* page) {
         txtwg9 = c.density;
         txtwg8 = c.result;
         connect(c.calculate, &QPushButton::clicked, this, [this] { Commandwg_Click(); });
+        enterCalculates(c.calculate, f, txtwg8);
         connect(c.clear, &QPushButton::clicked, this, [this] { Commandwg1_Click(); });
     }
     {
@@ -312,6 +317,7 @@ void Form3::buildTurnedParts12(QWidget* page) {
         connect(c.clear, &QPushButton::clicked, this, [this] { Commandwg3_Click(); });
         txtwg19 = makeDensityBox(f, QStringLiteral("txtwg19"), QStringLiteral("输入比重:"), 120, 2685);
         makeDensityNote(f, {3360, 3000, 2820, 255});
+        enterCalculates(c.calculate, f, txtwg18);
     }
 }
 
@@ -321,7 +327,7 @@ void Form3::buildTurnedParts12(QWidget* page) {
 // 0), both boxes of a section or a bore with its depth together.
 
 void Form3::Commandwg_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtwg8}, Held::Single);
     const auto [D1, l1] = v.leadingSection(txtwg2, txtwg1);
     const auto [d1, h1] = v.leadingSection(txtwg3, txtwg6);
     const double d2 = v.leadingOrZero(txtwg4), D2 = v.leading(txtwg5), L = v.leading(txtwg7);
@@ -337,7 +343,7 @@ void Form3::Commandwg1_Click() {
 }
 
 void Form3::Commandwg2_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtwg18}, Held::Single);
     const auto [DA, lA] = v.leadingSection(txtwg13, txtwg11);
     const auto [DC, lC] = v.leadingSection(txtwg16, txtwg12);
     const double d = v.leadingOrZero(txtwg14), DB = v.leading(txtwg15), L = v.leading(txtwg17);
@@ -373,6 +379,7 @@ void Form3::buildTurnedParts34(QWidget* page) {
         txtwg03 = c.density;
         txtwg08 = c.result;
         connect(c.calculate, &QPushButton::clicked, this, [this] { Commandwg0_Click(); });
+        enterCalculates(c.calculate, f, txtwg08);
         connect(c.clear, &QPushButton::clicked, this, [this] { Command3_Click(); });
     }
     {
@@ -394,12 +401,13 @@ void Form3::buildTurnedParts34(QWidget* page) {
         label(f, QStringLiteral("显示重量"), {120, 2745, 900, 255});
         txtwg25 = makeWeightResult(f, QStringLiteral("txtwg25"), 120, 3000, kKgGap);  // at the bottom left
         connect(c.calculate, &QPushButton::clicked, this, [this] { Commandwg5_Click(); });
+        enterCalculates(c.calculate, f, txtwg25);
         connect(c.clear, &QPushButton::clicked, this, [this] { Commandwg6_Click(); });
     }
 }
 
 void Form3::Commandwg0_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtwg08}, Held::Single);
     const auto [D1, l1] = v.leadingSection(txtwg02, txtwg01);
     const double d = v.leadingOrZero(txtwg04), D2 = v.leading(txtwg05), L = v.leading(txtwg07);
     const double rho = v.density(txtwg03);
@@ -413,7 +421,7 @@ void Form3::Command3_Click() {
 }
 
 void Form3::Commandwg5_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtwg25}, Held::Single);
     const double L = v.leading(txtwg21), D = v.leading(txtwg22);
     const auto [d, h] = v.leadingSection(txtwg24, txtwg23);
     const double rho = v.density(txtwg26);
@@ -445,9 +453,10 @@ void Form3::buildBlocksAndSections(QWidget* page) {
         txtw64 = makeBox(f, QStringLiteral("txtw64"), {3690, 1560, 1200, kWeightBoxHeight});
         label(f, QStringLiteral("Kg"), {4920, 1590, 240, 255});
         Commandw60 = makeButton(f, QStringLiteral("Commandw60"), QStringLiteral("计 算"), {5280, 1530, 780, 345});
-        // The window's default button: Enter runs the cuboid from any control
-        // but another command button, whichever tab is shown.
-        setDefaultButton(this, Commandw60, {.onlyWhileShown = false});
+        // Drawn as the window's default button; Enter in another frame
+        // presses that frame's own button.
+        Commandw60->setDefault(true);
+        enterCalculates(Commandw60, f, txtw64);
         connect(Commandw60, &QPushButton::clicked, this, [this] { Commandw60_Click(); });
     }
     {
@@ -464,8 +473,10 @@ void Form3::buildBlocksAndSections(QWidget* page) {
         makeDensityNote(f, {3690, 960, 2640, 480});
         txtw55 = makeBox(f, QStringLiteral("txtw55"), {3690, 1560, 1200, kWeightBoxHeight});
         label(f, QStringLiteral("Kg"), {4920, 1590, 240, 255});
-        connect(makeButton(f, QStringLiteral("Commandw10"), QStringLiteral("计 算"), {5280, 1530, 780, 345}),
-                &QPushButton::clicked, this, [this] { Commandw10_Click(); });
+        QPushButton* calculate =
+            makeButton(f, QStringLiteral("Commandw10"), QStringLiteral("计 算"), {5280, 1530, 780, 345});
+        connect(calculate, &QPushButton::clicked, this, [this] { Commandw10_Click(); });
+        enterCalculates(calculate, f, txtw55);
     }
     // The two section frames: a list of sizes, the length, the weight.
     auto sectionFrame = [this, page](const QString& frameName, const QString& caption, const QString& pick,
@@ -482,6 +493,7 @@ void Form3::buildBlocksAndSections(QWidget* page) {
         label(f, QStringLiteral("显示重量"), {3330, 540, 900, 255});
         FormatBox* result = makeWeightResult(f, resultName, 3330, 810, kKgGap);
         QPushButton* b = makeButton(f, buttonName, buttonCaption, {4950, 360, 600, 900});
+        enterCalculates(b, f, result);
         return std::tuple{list, length, result, b};
     };
     QPushButton* angle;
@@ -499,14 +511,14 @@ void Form3::buildBlocksAndSections(QWidget* page) {
 }
 
 void Form3::Commandw60_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtw64}, Held::Single);
     const double l = v.leading(txtw60), h = v.leading(txtw61), t = v.leading(txtw62), rho = v.density(txtw63);
     if (!v.ok()) return;
     showWeight(v, txtw64, weight::cuboidWeight(l, h, t, rho, unitOf(Option33)));
 }
 
 void Form3::Commandw10_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtw55}, Held::Single);
     const double a = v.leading(txtw50), h = v.leading(txtw51), t = v.leading(txtw52), b = v.leading(txtw53);
     const double rho = v.density(txtw54);
     if (!v.ok()) return;
@@ -519,7 +531,7 @@ namespace {
 template <std::size_t N>
 void showSectionWeight(QListWidget* list, QLineEdit* length, FormatBox* result,
                        const std::array<SteelSection, N>& table) {
-    PressInputs v(Held::Single);
+    PressInputs v({result}, Held::Single);
     const std::optional<int> row = firstSelectedRow(list);
     v.require(row && *row < int(N), list, notes::pickSize());
     const double L = v.leading(length);
@@ -547,8 +559,10 @@ void Form3::buildRings(QWidget* page) {
         txtw93 = makeDensityBox(f, QStringLiteral("txtw93"), QStringLiteral("输入比重"), 3690, 330);
         makeDensityNote(f, {3690, 930, 2640, 480});
         txtw94 = makeWeightResult(f, QStringLiteral("txtw94"), 3690, 1500, kKgGap);
-        connect(makeButton(f, QStringLiteral("Commandw90"), QStringLiteral("计 算"), {5280, 1470, 780, 345}),
-                &QPushButton::clicked, this, [this] { Commandw90_Click(); });
+        QPushButton* calculate =
+            makeButton(f, QStringLiteral("Commandw90"), QStringLiteral("计 算"), {5280, 1470, 780, 345});
+        connect(calculate, &QPushButton::clicked, this, [this] { Commandw90_Click(); });
+        enterCalculates(calculate, f, txtw94);
     }
     {
         QWidget* f = makeFrame(page, arrayName(QStringLiteral("Frame1"), 4), QStringLiteral("旋转体重量"),
@@ -571,22 +585,24 @@ void Form3::buildRings(QWidget* page) {
         txtw73 = makeDensityBox(f, QStringLiteral("txtw73"), QStringLiteral("输入比重"), 120, 3720);
         makeDensityNote(f, {900, 4005, 2700, 255});
         txtw82 = makeWeightResult(f, QStringLiteral("txtw82"), 4200, 3990, kKgGap);
-        connect(makeButton(f, QStringLiteral("Commandw80"), QStringLiteral("计 算"), {5310, 600, 780, 345}),
-                &QPushButton::clicked, this, [this] { Commandw80_Click(); });
+        QPushButton* calculate =
+            makeButton(f, QStringLiteral("Commandw80"), QStringLiteral("计 算"), {5310, 600, 780, 345});
+        connect(calculate, &QPushButton::clicked, this, [this] { Commandw80_Click(); });
+        enterCalculates(calculate, f, txtw82);
         connect(makeButton(f, QStringLiteral("Commandw81"), QStringLiteral("清 除"), {5310, 1020, 780, 345}),
                 &QPushButton::clicked, this, [this] { Commandw81_Click(); });
     }
 }
 
 void Form3::Commandw90_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtw94}, Held::Single);
     const double D = v.leading(txtw90), L = v.leading(txtw91), d = v.leadingOrZero(txtw92), rho = v.density(txtw93);
     if (!v.ok()) return;
     showWeight(v, txtw94, weight::ringWeight({D, L, d, rho}, unitOf(Option30)));
 }
 
 void Form3::Commandw80_Click() {
-    PressInputs v(Held::Single);
+    PressInputs v({txtw82}, Held::Single);
     const auto [D1, l1] = v.leadingSection(txtw72, txtw70);
     const double D2 = v.leading(txtw74);
     const auto [D3, l3] = v.leadingSection(txtw76, txtw77);

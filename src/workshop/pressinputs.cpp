@@ -67,4 +67,10 @@ void PressInputs::refuseTooLarge() {
     if (largest_) in_.refuse(largest_, notes::tooLarge());
 }
 
+bool PressInputs::commit(WritePlan& plan) {
+    if (plan.commit()) return true;
+    refuseTooLarge();
+    return false;
+}
+
 }  // namespace quorvil

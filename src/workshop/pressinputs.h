@@ -7,12 +7,15 @@
 // It remembers the box of the largest value read: a result too large to show
 // is refused there, as the typed number most likely to have made it so.
 //
-//     PressInputs v(Held::Single);
+//     PressInputs v({txtt37}, Held::Single);   // the boxes the press writes
 //     const double D = v.leading(txtT30), d = v.leadingOrZero(txtT31);
 //     const double rho = v.density(txtT34);
-//     if (!v.ok()) return;
+//     if (!v.ok()) return;                      // refused: txtt37 is empty
 //     const auto w = sleeveWeight(...);
 //     if (!w) return v.refuseTooLarge();
+//     WritePlan plan(v.inputs());
+//     plan.signSingle(txtt37, *w);
+//     v.commit(plan);                           // or "数值过大", txtt37 empty
 #pragma once
 
 #include <QString>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "common/ui/refusal.h"
+#include "common/ui/writeplan.h"
 
 class QComboBox;
 class QLineEdit;
@@ -70,6 +74,12 @@ public:
     bool ok() const { return in_.ok(); }
     // Refuses the press at the box of the largest value read: "数值过大".
     void refuseTooLarge();
+
+    // The press's Inputs, to bind its WritePlan to.
+    const Inputs& inputs() const { return in_; }
+    // Writes `plan`; when a result cannot be shown (too large), writes
+    // nothing and refuses as refuseTooLarge. True when written.
+    bool commit(WritePlan& plan);
 
 private:
     // The value as held, remembered for refuseTooLarge; 0 for no value.

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/linesketch.h"
@@ -41,6 +40,7 @@ SteppedPartFrame::SteppedPartFrame(QWidget* parent, Layout layout, const Names& 
     result_ = c.result;
     calculate_ = c.calculate;
     clear_ = c.clear;
+    enterCalculates(calculate_, this, result_);
 }
 
 void SteppedPartFrame::buildThreeSections() {
@@ -79,7 +79,7 @@ void SteppedPartFrame::calculate() {
     // The section whose length is the rest of L and L itself make the part;
     // the other sections and the bore may be left empty (both boxes of a
     // section), as a part with fewer steps leaves them.
-    PressInputs v(Held::Single);
+    PressInputs v({result_}, Held::Single);
     const std::vector<QLineEdit*>& b = dimensions_;
     const weight::Unit unit = unitOf(inch_);
     if (layout_ == Layout::ThreeSections) {

@@ -2,29 +2,39 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
+#include "common/ui/writeplan.h"
 #include "workshop/pressinputs.h"
 
 namespace quorvil {
 
 void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<float> w) {
-    if (w)
-        writeSignedSingle(box, *w);
-    else
-        inputs.refuseTooLarge();
+    if (!w) return inputs.refuseTooLarge();
+    WritePlan plan(inputs.inputs());
+    plan.signSingle(box, *w);
+    inputs.commit(plan);
 }
 
 void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<double> w) {
-    if (w)
-        writeSigned(box, *w);
-    else
-        inputs.refuseTooLarge();
+    if (!w) return inputs.refuseTooLarge();
+    WritePlan plan(inputs.inputs());
+    plan.sign(box, *w);
+    inputs.commit(plan);
+}
+
+void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* result) {
+    for (QWidget* c : frame->findChildren<QWidget*>()) {
+        const bool read = (qobject_cast<QLineEdit*>(c) && c != result) || qobject_cast<QRadioButton*>(c) ||
+                          qobject_cast<QListWidget*>(c);
+        if (read) enterPresses(calculate, {c});
+    }
 }
 
 weight::Unit unitOf(const QRadioButton* inchOption) {

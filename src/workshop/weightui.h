@@ -29,10 +29,16 @@ constexpr int kWeightBoxHeight = 285;
 
 // Shows the weight of a press whose inputs could all be used, as its
 // sign-blank text (seven digits for a single-precision weight, fifteen for a
-// double). No weight, one beyond the range of its precision, refuses the
-// press at its largest input and writes nothing.
+// double), in `box`, the one result the press names. No weight (one beyond
+// the range of its precision) or one too large to show (1e15 kg and more)
+// refuses the press at its largest input: the box is emptied.
 void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<float> w);
 void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<double> w);
+
+// Enter in the frame's boxes, options and lists, all of which its press
+// reads, presses `calculate`; Enter in its result box presses nothing. Call
+// once the frame holds all its controls.
+void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* result);
 
 // Inches when the frame's inch option is selected.
 weight::Unit unitOf(const QRadioButton* inchOption);

@@ -33,6 +33,9 @@ private slots:
     void calculate();
     void refused_data();
     void refused();
+    void sameScreenWhateverCameBefore_data();
+    void sameScreenWhateverCameBefore();
+    void enterPressesItsFrame();
     void clearButtons_data();
     void clearButtons();
 };
@@ -112,47 +115,100 @@ void TestForm17::refused_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("at");  // the box refused
     QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("result");  // the press's result box, emptied
     using namespace quorvil::notes;
 
     QTest::newRow("sleeve empty") << QStringList{} << "CommandM"
-                                  << "txtT30" << number();
+                                  << "txtT30" << number() << "txtt37";
     QTest::newRow("sleeve, bore depth without its diameter") << sleeve + QStringList{"txtT31="} << "CommandM"
-                                                             << "txtT31" << number();
+                                                             << "txtT31" << number() << "txtt37";
     QTest::newRow("sleeve density 0") << sleeve + QStringList{"txtT34=0"} << "CommandM"
-                                      << "txtT34" << positive();
+                                      << "txtT34" << positive() << "txtt37";
     QTest::newRow("sleeve input beyond single") << QStringList{"txtT30=4e38", "txtt36=1"} << "CommandM"
-                                                << "txtT30" << tooLarge();
+                                                << "txtT30" << tooLarge() << "txtt37";
+    QTest::newRow("sleeve weight too large to show") << QStringList{"txtT30=1e7", "txtt36=1e7"} << "CommandM"
+                                                     << "txtT30" << tooLarge() << "txtt37";
     QTest::newRow("disc width empty") << QStringList{"txtt52=100", "txtt50=10"} << "Command7"
-                                      << "txtt51" << number();
+                                      << "txtt51" << number() << "txtt54";
     QTest::newRow("disc width 0") << QStringList{"txtt52=100", "txtt51=0", "txtt50=10"} << "Command7"
-                                  << "txtt51" << positive();
+                                  << "txtt51" << positive() << "txtt54";
     QTest::newRow("disc width over diameter") << QStringList{"txtt52=100", "txtt51=120", "txtt50=10"} << "Command7"
-                                              << "txtt51" << overDiameter();
+                                              << "txtt51" << overDiameter() << "txtt54";
     QTest::newRow("disc density emptied") << disc + QStringList{"txtt53="} << "Command7"
-                                          << "txtt53" << number();
+                                          << "txtt53" << number() << "txtt54";
     QTest::newRow("disc thickness, decimal comma") << disc + QStringList{"txtt50=10,5"} << "Command7"
-                                                   << "txtt50" << decimalPoint();
+                                                   << "txtt50" << decimalPoint() << "txtt54";
+    QTest::newRow("disc weight too large to show")
+        << QStringList{"txtt52=1e6", "txtt51=1e6", "txtt50=1e9"} << "Command7"
+        << "txtt50" << tooLarge() << "txtt54";
     QTest::newRow("shaft empty") << QStringList{} << "Command9"
-                                 << "txtt65" << number();
+                                 << "txtt65" << number() << "txtt71";
     QTest::newRow("shaft, a section's length without its diameter") << shaft + QStringList{"txtt62="} << "Command9"
-                                                                    << "txtt62" << number();
+                                                                    << "txtt62" << number() << "txtt71";
     QTest::newRow("shaft weight beyond single")
         << QStringList{"txtt60=1e30", "txtt67=2e30", "txtt65=1", "txtt69=1"} << "Command9"
-        << "txtt67" << tooLarge();
+        << "txtt67" << tooLarge() << "txtt71";
+    QTest::newRow("three-section density emptied") << QStringList{"txtt1=40", "txtT7=120", "txtT8="} << "Command1"
+                                                   << "txtT8" << number() << "txtT9";
+    QTest::newRow("four-section weight too large to show") << QStringList{"txtT13=1e6", "txtT19=1e9"} << "Command4"
+                                                           << "txtT19" << tooLarge() << "txtT21";
 }
 
-// Results shown in every frame, then a refused press changes no box.
+// Every frame shows a weight an earlier press wrote; a refused press
+// empties its own and changes no other box.
 void TestForm17::refused() {
     QFETCH(QStringList, typed);
     QFETCH(QString, button);
     QFETCH(QString, at);
     QFETCH(QString, note);
-    for (const QString& r : kResultBoxes) p.type(r, "5");
+    QFETCH(QString, result);
+    for (const QString& r : kResultBoxes) p.box(r)->setText(QStringLiteral("5"));  // as a press writes it
     p.type(typed);
-    const QMap<QString, QString> before = p.snapshot();
+    QMap<QString, QString> expected = p.snapshot();
+    expected[result] = QString();
     p.click(button);
-    QCOMPARE(p.snapshot(), before);
+    QCOMPARE(p.snapshot(), expected);
     QVERIFY2(p.refused(at, note), p.why());
+}
+
+// A press answers for the inputs on screen: after another press, a refused
+// one leaves what it leaves in a fresh window.
+void TestForm17::sameScreenWhateverCameBefore_data() {
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::newRow("sleeve, then one beyond single")
+        << QStringList{"tab:SSTab1=0", "txtT30=40", "txtt36=100", "click:CommandM"}
+        << QStringList{"tab:SSTab1=0", "txtT30=4e38", "txtt36=100", "click:CommandM"};
+    QTest::newRow("disc, then flats wider than the disc")
+        << QStringList{"tab:SSTab1=0", "txtt52=100", "txtt51=80", "txtt50=10", "click:Command7"}
+        << QStringList{"tab:SSTab1=0", "txtt52=100", "txtt51=120", "txtt50=10", "click:Command7"};
+    QTest::newRow("three-section, then no overall length") << QStringList{"txtt1=40", "txtT7=120", "click:Command1"}
+                                                           << QStringList{"txtt1=40", "txtT7=", "click:Command1"};
+}
+
+void TestForm17::sameScreenWhateverCameBefore() {
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    const QString differences = staleAfter(first, second);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+// Enter in a frame presses that frame's calculate button, from an option as
+// from a box; never a frame of another page.
+void TestForm17::enterPressesItsFrame() {
+    p.type({"txtt1=40", "txtT7=120", "txtt52=100", "txtt51=80", "txtt50=10"});
+    p.get<QRadioButton>("Op108")->setFocus();
+    QTest::keyClick(p.get<QRadioButton>("Op108"), Qt::Key_Return);
+    QVERIFY2(p.refused("txtT13", quorvil::notes::number()), p.why());
+    QVERIFY2(p.matches({"txtT9=", "txtt54="}), p.why());
+    p.box("txtT7")->setFocus();
+    QTest::keyClick(p.box("txtT7"), Qt::Key_Return);
+    QVERIFY2(p.matches({"txtT9=1.184", "txtT21=", "txtt54="}), p.why());
+    p.get<quorvil::TabContainer>("SSTab1")->setCurrentIndex(0);
+    p.click("OpK");
+    p.get<QRadioButton>("OpK")->setFocus();
+    QTest::keyClick(p.get<QRadioButton>("OpK"), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY2(p.matches({"txtt54=9051.315", "txtt37=", "txtT9=1.184"}), p.why());
 }
 
 // Each clear button empties its frame's dimensions and result and keeps the

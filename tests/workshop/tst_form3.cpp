@@ -66,9 +66,12 @@ private slots:
     void calculate();
     void refused_data();
     void refused();
+    void sectionUnpicked();
+    void sameScreenWhateverCameBefore_data();
+    void sameScreenWhateverCameBefore();
     void clearButtons_data();
     void clearButtons();
-    void enterRunsTheCuboid();
+    void enterPressesItsFrame();
     void steppedFrameAsInForm17_data();
     void steppedFrameAsInForm17();
 };
@@ -181,9 +184,10 @@ void TestForm3::calculate_data() {
                                    << QStringList{"txtq9=3.917"};
     QTest::newRow("hexagon brass") << QStringList{"txtq7=24", "txtq8=1000"} << QStringList{"Option11", "Command1"}
                                    << QStringList{"txtq9=4.241"};
-    QTest::newRow("bar double precision")
-        << QStringList{"txtq1=1e30", "txtq2=1000"} << QStringList{"Command001"}
-        << QStringList{"txtq3=6165000000000000000000000000000000000000000000000000000000.000"};
+    // A double-precision weight shows all its digits below 1e15 kg.
+    QTest::newRow("bar, the largest weight shown")
+        << QStringList{"txtq1=10000", "txtq2=1e12"} << QStringList{"Command001"}
+        << QStringList{"txtq3=616500000000000.000"};
     QTest::newRow("bar size with a unit")
         << QStringList{"txtq1=20mm", "txtq2=1000"} << QStringList{"Command001"} << QStringList{"txtq3=2.466"};
     QTest::newRow("tube steel") << QStringList{"txtqzv11=60", "txtqzv21=50", "txtqzv31=1000"}
@@ -278,56 +282,117 @@ void TestForm3::refused_data() {
     QTest::addColumn<QStringList>("steps");  // typing, picks and options, then the button
     QTest::addColumn<QString>("at");         // the control refused
     QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("result");  // the press's result box, emptied
     using namespace quorvil::notes;
 
-    QTest::newRow("bar length empty") << QStringList{"txtq1=20", "click:Command001"} << "txtq2" << number();
+    QTest::newRow("bar length empty") << QStringList{"txtq1=20", "click:Command001"} << "txtq2" << number() << "txtq3";
     QTest::newRow("bar overflow") << QStringList{"txtq1=1e200", "txtq2=1e201", "click:Command001"} << "txtq2"
-                                  << tooLarge();
+                                  << tooLarge() << "txtq3";
+    QTest::newRow("square bar weight too large to show")
+        << QStringList{"txtq4=1e20", "txtq5=1000", "click:Command002"} << "txtq4" << tooLarge() << "txtq6";
+    QTest::newRow("hexagon bar just too large")
+        << QStringList{"txtq7=1e6", "txtq8=1.5e8", "click:Command1"} << "txtq8" << tooLarge() << "txtq9";
     QTest::newRow("tube bore empty") << QStringList{"txtqzv11=60", "txtqzv31=1000", "click:Command123"} << "txtqzv21"
-                                     << number();
+                                     << number() << "txtqzv41";
     QTest::newRow("plate width, decimal comma")
-        << QStringList{"txtq10=1000", "txtq11=500,5", "txtq12=10", "click:Command2"} << "txtq11" << decimalPoint();
+        << QStringList{"txtq10=1000", "txtq11=500,5", "txtq12=10", "click:Command2"} << "txtq11" << decimalPoint()
+        << "txtq13";
     QTest::newRow("cuboid density 0") << QStringList{"txtw60=100", "txtw61=50", "txtw62=20", "txtw63=0",
                                                      "click:Commandw60"}
-                                      << "txtw63" << positive();
+                                      << "txtw63" << positive() << "txtw64";
+    QTest::newRow("cuboid weight too large to show")
+        << QStringList{"txtw60=1e7", "txtw61=1e7", "txtw62=1e7", "click:Commandw60"} << "txtw60" << tooLarge()
+        << "txtw64";
     QTest::newRow("trapezoid density emptied")
         << QStringList{"txtw50=100", "txtw53=200", "txtw51=50", "txtw52=10", "txtw54=", "click:Commandw10"} << "txtw54"
-        << number();
-    QTest::newRow("angle none selected") << QStringList{"txte1=6000", "click:Command106"} << "List101" << pickSize();
-    QTest::newRow("channel none selected") << QStringList{"txte3=6000", "click:Command202"} << "List103" << pickSize();
+        << number() << "txtw55";
+    QTest::newRow("angle none selected") << QStringList{"txte1=6000", "click:Command106"} << "List101" << pickSize()
+                                         << "txte2";
+    QTest::newRow("channel none selected")
+        << QStringList{"txte3=6000", "click:Command202"} << "List103" << pickSize() << "txte4";
     QTest::newRow("angle length beyond single")
-        << QStringList{"txte1=1e39", "pick:List101=0", "click:Command106"} << "txte1" << tooLarge();
+        << QStringList{"txte1=1e39", "pick:List101=0", "click:Command106"} << "txte1" << tooLarge() << "txte2";
     QTest::newRow("turned 一 a section's diameter without its length")
-        << QStringList{"txtwg2=60", "txtwg5=40", "txtwg7=100", "click:Commandwg"} << "txtwg1" << number();
+        << QStringList{"txtwg2=60", "txtwg5=40", "txtwg7=100", "click:Commandwg"} << "txtwg1" << number() << "txtwg8";
     QTest::newRow("turned 二 density 0") << turned2 + QStringList{"txtwg19=0", "click:Commandwg2"} << "txtwg19"
-                                         << positive();
+                                         << positive() << "txtwg18";
     QTest::newRow("turned 三 no overall length")
-        << QStringList{"txtwg01=40", "txtwg02=60", "txtwg05=40", "click:Commandwg0"} << "txtwg07" << number();
+        << QStringList{"txtwg01=40", "txtwg02=60", "txtwg05=40", "click:Commandwg0"} << "txtwg07" << number()
+        << "txtwg08";
     QTest::newRow("turned 四 input beyond single")
-        << QStringList{"txtwg21=1e39", "txtwg22=60", "click:Commandwg5"} << "txtwg21" << tooLarge();
+        << QStringList{"txtwg21=1e39", "txtwg22=60", "click:Commandwg5"} << "txtwg21" << tooLarge() << "txtwg25";
+    QTest::newRow("turned 四 double weight too large to show")
+        << QStringList{"txtwg21=1e12", "txtwg22=1e12", "click:Commandwg5"} << "txtwg21" << tooLarge() << "txtwg25";
     QTest::newRow("ring density negative")
-        << ring + QStringList{"txtw93=-1", "click:Commandw90"} << "txtw93" << positive();
+        << ring + QStringList{"txtw93=-1", "click:Commandw90"} << "txtw93" << positive() << "txtw94";
     QTest::newRow("body, a length without its diameter")
-        << body + QStringList{"txtw76=", "click:Commandw80"} << "txtw76" << number();
+        << body + QStringList{"txtw76=", "click:Commandw80"} << "txtw76" << number() << "txtw82";
     QTest::newRow("three-section letters")
-        << QStringList{"txtt1=d40", "txtT7=120", "click:Commanda"} << "txtt1" << number();
+        << QStringList{"txtt1=d40", "txtT7=120", "click:Commanda"} << "txtt1" << number() << "txtT9";
+    QTest::newRow("four-section weight too large to show")
+        << QStringList{"txtT13=1e6", "txtT19=1e9", "click:Commandd"} << "txtT19" << tooLarge() << "txtT21";
 }
 
-// Every result holds a text; a press that cannot use what is typed changes
-// none of them and says why at the control.
+// Every result shows what an earlier press wrote; a press that cannot use
+// what is typed empties its own result, so that no weight stands beside
+// inputs it does not belong to, leaves every other box as it was, and says
+// why at the control.
 void TestForm3::refused() {
     QFETCH(QStringList, steps);
     QFETCH(QString, at);
     QFETCH(QString, note);
+    QFETCH(QString, result);
     for (const char* r : {"txtq3", "txtq6", "txtq9", "txtqzv41", "txtq13", "txtwg8", "txtwg18", "txtwg08", "txtwg25",
                           "txtw64", "txtw55", "txte2", "txte4", "txtw94", "txtw82", "txtT9", "txtT21"})
-        p.type(QString::fromLatin1(r), "5");
+        p.box(QString::fromLatin1(r))->setText(QStringLiteral("5"));  // as a press writes it
     const QStringList typing = steps.filter(QRegularExpression(QStringLiteral("^\\w+=")));
     p.run(typing);
-    const QMap<QString, QString> before = p.snapshot();
+    QMap<QString, QString> expected = p.snapshot();
+    QVERIFY(!expected.value(result).isEmpty());
+    expected[result] = QString();
     p.run(steps.mid(typing.size()));
-    QCOMPARE(p.snapshot(), before);
+    QCOMPARE(p.snapshot(), expected);
     QVERIFY2(p.refused(at, note), p.why());
+}
+
+// A size picked and then unpicked (Ctrl and a click, as in any list) gives
+// no weight: the press asks for a size and its weight goes.
+void TestForm3::sectionUnpicked() {
+    p.tab("SSTab1", 3);
+    p.run({"pick:List101=18", "txte1=6000", "click:Command106", "pick:List103=3", "txte3=6000", "click:Command202"});
+    QVERIFY2(p.matches({"txte2=22.620", "txte4=60.000"}), p.why());
+    auto* list = p.get<QListWidget>("List103");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(3)).center());
+    QVERIFY(list->selectedItems().isEmpty());
+    p.click("Command202");
+    QVERIFY2(p.matches({"txte2=22.620", "txte4=", "txte3=6000"}), p.why());
+    QVERIFY2(p.refused("List103", quorvil::notes::pickSize()), p.why());
+}
+
+// A press answers for the inputs on screen: after another press, a refused
+// one leaves what it leaves in a fresh window.
+void TestForm3::sameScreenWhateverCameBefore_data() {
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::newRow("round bar, then its length emptied") << QStringList{"txtq1=20", "txtq2=1000", "click:Command001"}
+                                                        << QStringList{"txtq1=20", "txtq2=", "click:Command001"};
+    QTest::newRow("square bar, then one too heavy to show")
+        << QStringList{"txtq4=10", "txtq5=1000", "click:Command002"}
+        << QStringList{"txtq4=1e20", "txtq5=1000", "click:Command002"};
+    QTest::newRow("ring, then a density of 0")
+        << QStringList{"tab:SSTab1=4", "txtw90=100", "txtw91=20", "click:Commandw90"}
+        << QStringList{"tab:SSTab1=4", "txtw90=100", "txtw91=20", "txtw93=0", "click:Commandw90"};
+    QTest::newRow("four-section, then a decimal comma")
+        << QStringList{"tab:SSTab1=5", "txtT13=50", "txtT19=150", "click:Commandd"}
+        << QStringList{"tab:SSTab1=5", "txtT13=50", "txtT19=150,5", "click:Commandd"};
+}
+
+void TestForm3::sameScreenWhateverCameBefore() {
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    const QString differences = staleAfter(first, second);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
 void TestForm3::clearButtons_data() {
@@ -402,29 +467,53 @@ void TestForm3::clearButtons() {
     if (!refusedAt.isEmpty()) QVERIFY2(p.refused(refusedAt, quorvil::notes::number()), p.why());
 }
 
-void TestForm3::enterRunsTheCuboid() {
+// Enter presses the calculate button of the frame the focus is in, from a
+// box, an option or a list, on the page in front; the cuboid's button is
+// drawn as the window's default button but weighs only from its own frame.
+void TestForm3::enterPressesItsFrame() {
     p.type({"txtw60=100", "txtw61=50", "txtw62=20", "txtq10=1000", "txtq11=500", "txtq12=10"});
-    // Enter in the plate's length box on tab 0 runs the cuboid of tab 3.
-    QTest::keyClick(p.box("txtq10"), Qt::Key_Return);
-    QVERIFY2(p.matches({"txtw64= .785", "txtq13="}), p.why());
-    // From an option or a list as well, and with the keypad's Enter.
-    p.type("txtw62", "40");
-    QTest::keyClick(p.get<QRadioButton>("Option18"), Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY2(p.matches({"txtw64= 1.57", "txtq13="}), p.why());
-    // Enter on another command button presses that button.
-    auto* plate = p.get<QPushButton>("Command2");
-    plate->setFocus();
-    p.type("txtw62", "60");
-    QTest::keyClick(plate, Qt::Key_Return);
-    QVERIFY2(p.matches({"txtq13=39.250", "txtw64= 1.57"}), p.why());
-    // A cuboid without a density: Enter on tab 0 changes no box, shows tab 3
-    // and asks for the density there.
-    p.type("txtw63", "");
+    QVERIFY(p.get<QPushButton>("Commandw60")->isDefault());
+    QVERIFY(!p.get<QPushButton>("Command2")->isDefault());
+    // The plate's length box presses the plate, not the cuboid behind.
     p.box("txtq10")->setFocus();
     QTest::keyClick(p.box("txtq10"), Qt::Key_Return);
-    QVERIFY2(p.matches({"txtw64= 1.57", "txtq13=39.250"}), p.why());
-    QCOMPARE(p.get<quorvil::TabContainer>("SSTab1")->currentIndex(), 3);
-    QVERIFY2(p.refused("txtw63", quorvil::notes::number()), p.why());
+    QVERIFY2(p.matches({"txtq13=39.250", "txtw64="}), p.why());
+    QCOMPARE(p.get<quorvil::TabContainer>("SSTab1")->currentIndex(), 0);
+    // A material option, with the keypad's Enter.
+    p.click("Option18");
+    p.get<QRadioButton>("Option18")->setFocus();
+    QTest::keyClick(p.get<QRadioButton>("Option18"), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY2(p.matches({"txtq13=44.500", "txtw64="}), p.why());
+    // The round bar's empty boxes: its own press asks for them there.
+    p.box("txtq1")->setFocus();
+    QTest::keyClick(p.box("txtq1"), Qt::Key_Return);
+    QCOMPARE(p.get<quorvil::TabContainer>("SSTab1")->currentIndex(), 0);
+    QVERIFY2(p.refused("txtq1", quorvil::notes::number()), p.why());
+    QVERIFY2(p.matches({"txtq13=44.500", "txtw64="}), p.why());
+    // On tab 3: the cuboid from its option, a section from its list.
+    p.tab("SSTab1", 3);
+    p.get<QRadioButton>("Option34")->setFocus();
+    QTest::keyClick(p.get<QRadioButton>("Option34"), Qt::Key_Return);
+    QVERIFY2(p.matches({"txtw64= .785"}), p.why());
+    p.type("txte1", "6000");
+    p.pick("List101", 18);
+    p.get<QListWidget>("List101")->setFocus();
+    QTest::keyClick(p.get<QListWidget>("List101"), Qt::Key_Return);
+    QVERIFY2(p.matches({"txte2=22.620", "txtw64= .785"}), p.why());
+    // Enter on a command button presses that button.
+    auto* trapezoid = p.get<QPushButton>("Commandw10");
+    trapezoid->setFocus();
+    QTest::keyClick(trapezoid, Qt::Key_Return);
+    QVERIFY2(p.refused("txtw50", quorvil::notes::number()), p.why());
+    // The density list is read by no press.
+    p.tab("SSTab1", 6);
+    QStringList pressed;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        connect(b, &QPushButton::clicked, w, [&pressed, b] { pressed << b->objectName(); });
+    p.pick("List3", 5);
+    p.get<QListWidget>("List3")->setFocus();
+    QTest::keyClick(p.get<QListWidget>("List3"), Qt::Key_Return);
+    QCOMPARE(pressed, QStringList());
 }
 
 void TestForm3::steppedFrameAsInForm17_data() {

@@ -151,21 +151,25 @@ void TestSteppedPartFrame::refused_data() {
                                          << "txtt1" << tooLarge();
     QTest::newRow("weight beyond single") << QStringList{"txtt1=1e30", "txtT7=2e30"} << "Commanda"
                                           << "txtT7" << tooLarge();
+    QTest::newRow("weight too large to show") << QStringList{"txtt1=1e6", "txtT7=1e9"} << "Commanda"
+                                              << "txtT7" << tooLarge();
 }
 
-// A press that cannot use what is typed keeps the result it showed and
-// says why at the box.
+// A press that cannot use what is typed empties its frame's result, which
+// an earlier press wrote, and says why at the box; the other frame keeps
+// its weight.
 void TestSteppedPartFrame::refused() {
     QFETCH(QStringList, typed);
     QFETCH(QString, button);
     QFETCH(QString, at);
     QFETCH(QString, note);
     WindowProbe p(host);
-    p.type({"txtT9=9", "txtT21=9"});
+    for (const char* r : {"txtT9", "txtT21"}) p.box(QString::fromLatin1(r))->setText(QStringLiteral("9"));
     p.type(typed);
-    const QMap<QString, QString> before = p.snapshot();
+    QMap<QString, QString> expected = p.snapshot();
+    expected[button == QStringLiteral("Commanda") ? QStringLiteral("txtT9") : QStringLiteral("txtT21")] = QString();
     p.click(button);
-    QCOMPARE(p.snapshot(), before);
+    QCOMPARE(p.snapshot(), expected);
     QVERIFY2(p.refused(at, note), p.why());
 }
 
