@@ -21,6 +21,9 @@ QStringList without(QStringList boxes, const QString& typed) {
 PressCases metricPresses() {
     const Notes n;
     const QStringList m10 = {"w1=10", "w2=1.5", "click:Command1"};
+    const QStringList limits = {"tab:SSTab1=1", "pick:Combo1=22", "click:Op6g"};
+    const QStringList mValues = {"tab:SSTab1=1", "pick:Combo1=22", "click:CommandM"};
+    const QStringList limitBoxes = {"M11", "M12", "M13"}, mBoxes = {"M14", "M15", "M16", "M17"};
     PressCases c;
     c.refusals = {
         {"Form15", m10, {"w2=1,5", "click:Command1"}, "w2", n.comma, kInternalResults},
@@ -32,6 +35,11 @@ PressCases metricPresses() {
         {"Form15", m10, {"w1=1e300", "click:Command1"}, "w1", n.large, kInternalResults},
         // Without a wire row the press reads the wire the user typed.
         {"Form15", m10, {"w2=0.9", "w15=abc", "click:Command1"}, "w15", n.number, without(kInternalResults, "w15")},
+        // No size picked (a series header, the blank last item) when a class
+        // or the M values are clicked; picking alone changes no result.
+        {"Form15", limits + QStringList{"pick:Combo1=0"}, {"click:Op6hh"}, "Combo1", n.pickSize, limitBoxes},
+        {"Form15", limits + QStringList{"pick:Combo1=240"}, {"click:Op6g"}, "Combo1", n.pickSize, limitBoxes},
+        {"Form15", mValues + QStringList{"pick:Combo1=125"}, {"click:CommandM"}, "Combo1", n.pickSize, mBoxes},
     };
     c.enter = {
         {"Form15", {}, "w1", "Command1"},
@@ -40,6 +48,7 @@ PressCases metricPresses() {
         {"Form15", m10, "w14", "Command1"},
         {"Form15", m10, "w15", "Command1"},
         {"Form15", m10, "Text2", "Command1"},
+        {"Form15", {"tab:SSTab1=1"}, "Combo1", "CommandM"},
     };
     return c;
 }

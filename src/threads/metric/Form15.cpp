@@ -300,14 +300,15 @@ void stageText(WritePlan& plan, QLineEdit* box, const std::optional<std::string>
 
 }  // namespace
 
-// Nothing picked, a series header or the blank last item: there is no size
-// to show, and the boxes keep their text. A size the class does not cover
-// shows "--", never the limits of an earlier size.
+// A size the class does not cover shows "--", never the limits of an
+// earlier size. Nothing picked, a series header or the blank last item is
+// no size at all: the click refuses at the list.
 void Form15::fillLimits(ExternalClass cls) {
+    Inputs in({M11, M12, M13});
     const int position = Combo1->currentIndex();
-    if (!isSizePosition(position)) return;
+    if (!in.require(isSizePosition(position), Combo1, notes::pickSize())) return;
     const std::optional<LimitsTexts> row = externalLimits(position, cls);
-    WritePlan plan;
+    WritePlan plan(in);
     stageText(plan, M11, row ? std::optional(row->major) : std::nullopt);
     stageText(plan, M12, row ? std::optional(row->pitch) : std::nullopt);
     stageText(plan, M13, row ? std::optional(row->minor) : std::nullopt);
@@ -325,10 +326,11 @@ void Form15::Op6g_Click() { fillLimits(ExternalClass::c6g); }
 // As the class options: "--" for a size without M values, and for the
 // second wire of the one size that has only the first.
 void Form15::CommandM_Click() {
+    Inputs in({M14, M15, M16, M17});
     const int position = Combo1->currentIndex();
-    if (!isSizePosition(position)) return;
+    if (!in.require(isSizePosition(position), Combo1, notes::pickSize())) return;
     const std::optional<MValues> m = metricMValues(position);
-    WritePlan plan;
+    WritePlan plan(in);
     stageText(plan, M14, m ? std::optional(m->wire1) : std::nullopt);
     stageText(plan, M15, m ? std::optional(m->m1) : std::nullopt);
     stageText(plan, M16, m ? m->wire2 : std::nullopt);
