@@ -4,16 +4,51 @@
 
 namespace quorvil::test {
 
+namespace {
+
+// Every box the calculate button of the metric internal thread page writes.
+const QStringList kInternalResults = {"w10", "w11", "w12", "w13", "w14", "w15", "w19", "w23", "w24", "w25",
+                                      "w26", "w27", "Text1", "Text2", "w28", "w29", "w30", "w31", "w32", "Text11",
+                                      "w33", "w34", "w35", "w36", "w37", "w38", "w39", "Text12", "w40", "w41"};
+
+QStringList without(QStringList boxes, const QString& typed) {
+    boxes.removeAll(typed);
+    return boxes;
+}
+
+}  // namespace
+
 PressCases metricPresses() {
     const Notes n;
+    const QStringList m10 = {"w1=10", "w2=1.5", "click:Command1"};
+    const QStringList limits = {"tab:SSTab1=1", "pick:Combo1=22", "click:Op6g"};
+    const QStringList mValues = {"tab:SSTab1=1", "pick:Combo1=22", "click:CommandM"};
+    const QStringList limitBoxes = {"M11", "M12", "M13"}, mBoxes = {"M14", "M15", "M16", "M17"};
     PressCases c;
     c.refusals = {
-        {"Form15", {"w1=10", "w2=1.5", "click:Command1"}, {"w2=1,5", "click:Command1"}, "w2", n.comma, {/* emptied */}},
-        {"Form15", {"w1=10", "w2=1.5", "click:Command1"}, {"w1=", "click:Command1"}, "w1", n.number, {/* emptied */}},
-        {"Form15", {"w1=10", "w2=1.5", "click:Command1"}, {"w2=0", "click:Command1"}, "w2", n.nonZero, {/* emptied */}},
-        {"Form15", {"w1=10", "w2=1.5", "click:Command1"}, {"w1=1.5e308", "click:Command1"}, "w1", n.large, {/* emptied */}},
-        // Without a wire row the press reads the wire the box keeps.
-        {"Form15", {"w1=10", "w2=1.5", "click:Command1"}, {"w2=0.9", "w15=abc", "click:Command1"}, "w15", n.number, {/* emptied */}},
+        {"Form15", m10, {"w2=1,5", "click:Command1"}, "w2", n.comma, kInternalResults},
+        {"Form15", m10, {"w1=", "click:Command1"}, "w1", n.number, kInternalResults},
+        {"Form15", m10, {"w2=0", "click:Command1"}, "w2", n.positive, kInternalResults},
+        {"Form15", m10, {"w2=-1.5", "click:Command1"}, "w2", n.positive, kInternalResults},
+        {"Form15", m10, {"w1=-10", "click:Command1"}, "w1", n.positive, kInternalResults},
+        {"Form15", m10, {"w1=1.5e308", "click:Command1"}, "w1", n.large, kInternalResults},
+        {"Form15", m10, {"w1=1e300", "click:Command1"}, "w1", n.large, kInternalResults},
+        // Without a wire row the press reads the wire the user typed.
+        {"Form15", m10, {"w2=0.9", "w15=abc", "click:Command1"}, "w15", n.number, without(kInternalResults, "w15")},
+        // No size picked (a series header, the blank last item) when a class
+        // or the M values are clicked; picking alone changes no result.
+        {"Form15", limits + QStringList{"pick:Combo1=0"}, {"click:Op6hh"}, "Combo1", n.pickSize, limitBoxes},
+        {"Form15", limits + QStringList{"pick:Combo1=240"}, {"click:Op6g"}, "Combo1", n.pickSize, limitBoxes},
+        {"Form15", mValues + QStringList{"pick:Combo1=125"}, {"click:CommandM"}, "Combo1", n.pickSize, mBoxes},
+    };
+    c.enter = {
+        {"Form15", {}, "w1", "Command1"},
+        {"Form15", {}, "w2", "Command1"},
+        {"Form15", m10, "w12", "Command1"},
+        {"Form15", m10, "w14", "Command1"},
+        {"Form15", m10, "w15", "Command1"},
+        {"Form15", m10, "Text2", "Command1"},
+        {"Form15", {"tab:SSTab1=1"}, "Combo1", "CommandM"},
     };
     return c;
 }

@@ -13,6 +13,7 @@
 #include "common/numtext.h"
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
@@ -149,12 +150,17 @@ void Form15::buildInternalPage(QWidget* page) {
     w40 = makeBox(gauge, QStringLiteral("w40"), {4095, 2610, 810, 270});
     label(gauge, QStringLiteral("小径:≤"), {3390, 3105, 750, 225});
     w41 = makeFormatBox(gauge, QStringLiteral("w41"), Pattern::Fixed3, {4140, 3060, 810, 270});
+
+    // Enter in what the calculation reads: the size, the class, and the
+    // table boxes whose typed value it keeps where its tables have no row.
+    enterPresses(calc, {w1, w2, Op5H, Op6H, Op7H, w12, w14, w15, w19, Text1, Text2});
 }
 
 void Form15::Command1_Click() {
-    Inputs in;
-    const std::optional<double> dRead = in.number(w1);
-    const std::optional<double> pRead = in.nonZero(w2);
+    Inputs in({Text1, Text2, w27, w26, w15, w19, w11, w12, w13, w34, w41, w14, w31, w38, w32, Text11, w39, Text12, w28,
+               w35, w29, w36, w30, w37, w33, w40, w23, w24, w25, w10});
+    const std::optional<double> dRead = in.positive(w1);
+    const std::optional<double> pRead = in.positive(w2);
     if (!in.ok()) return;
     const double D = *dRead;
     const double P = *pRead;
@@ -168,36 +174,29 @@ void Form15::Command1_Click() {
     const double d2 = basicPitchDiameter(D, P);
     const double d1 = basicMinorDiameter(D, P);
 
-    // The gauge block works from what w12, w15 and w19 will show: this
-    // press's table values, or, without a row, the texts those boxes keep
-    // (the user may have typed a wire or a tolerance there).
-    WritePlan plan;
+    // The boxes filled from a table show this press's row. Without one, a
+    // value the user typed there is kept and used; else they show "--", since
+    // their text belongs to an earlier size. The gauge block works from what
+    // w12, w15 and w19 will show.
+    WritePlan plan(in);
     const std::optional<double> gaugeTd2 = tableOrKept(in, plan, w12, td2);
     const std::optional<double> wire1 =
         tableOrKept(in, plan, w15, wires ? std::optional(wires->preferred) : std::nullopt);
     const std::optional<double> wire2 = tableOrKept(in, plan, w19, wires ? std::optional(wires->second) : std::nullopt);
+    tableOrKept(in, plan, w14, td1);
+    tableTextOrKept(plan, Text1, lengths ? std::optional(QString::fromLatin1(lengths->go)) : std::nullopt);
+    tableTextOrKept(plan, Text2, lengths ? std::optional(QString::fromLatin1(lengths->nogo)) : std::nullopt);
     if (!in.ok()) return;
-
-    // The gauge lengths keep their text without a row.
-    if (lengths) {
-        plan.text(Text1, QString::fromLatin1(lengths->go));
-        plan.text(Text2, QString::fromLatin1(lengths->nogo));
-    }
 
     // The block of the selected class.
     plan.plain(w11, d2);
     plan.plain(w13, d1);
     plan.plain(w34, d1);
     plan.plain(w41, d1);
-    if (td1) plan.plain(w14, *td1);
     stageGaugeBlock(plan, plugGauges(D, P, gaugeTd2, wire1, wire2));
     stageTapping(plan, tappingData(D, P));
     plan.text(w10, boxText(w1));
-    if (!plan.ok()) {
-        in.refuse(largestOf({{w1, D}, {w2, P}, {w15, wire1}, {w19, wire2}}), notes::tooLarge());
-        return;
-    }
-    plan.commit();
+    if (!plan.commit()) in.refuse(largestOf({{w1, D}, {w2, P}, {w15, wire1}, {w19, wire2}}), notes::tooLarge());
 }
 
 void Form15::stageTapping(WritePlan& plan, const TappingData& tap) {
@@ -277,6 +276,9 @@ void Form15::buildExternalPage(QWidget* page) {
     makeWrappedLabel(wires, arrayName(QStringLiteral("lblMD"), 15), QStringLiteral("M值公差同外螺纹中径公差"),
                      {3150, 750, 1245, 420});
     connect(showM, &QPushButton::clicked, this, [this] { CommandM_Click(); });
+    // The picked size is what the M values are shown for; the class options
+    // answer their own clicks.
+    enterPresses(showM, {Combo1});
 
     auto* clear = makeButton(page, QStringLiteral("CommandMQ"), QStringLiteral("清 除"), {1770, 6150, 780, 300});
     auto* print = makeButton(page, QStringLiteral("CommandMD"), QStringLiteral("打 印"), {3570, 6150, 810, 300});
@@ -298,14 +300,15 @@ void stageText(WritePlan& plan, QLineEdit* box, const std::optional<std::string>
 
 }  // namespace
 
-// Nothing picked, a series header or the blank last item: there is no size
-// to show, and the boxes keep their text. A size the class does not cover
-// shows "--", never the limits of an earlier size.
+// A size the class does not cover shows "--", never the limits of an
+// earlier size. Nothing picked, a series header or the blank last item is
+// no size at all: the click refuses at the list.
 void Form15::fillLimits(ExternalClass cls) {
+    Inputs in({M11, M12, M13});
     const int position = Combo1->currentIndex();
-    if (!isSizePosition(position)) return;
+    if (!in.require(isSizePosition(position), Combo1, notes::pickSize())) return;
     const std::optional<LimitsTexts> row = externalLimits(position, cls);
-    WritePlan plan;
+    WritePlan plan(in);
     stageText(plan, M11, row ? std::optional(row->major) : std::nullopt);
     stageText(plan, M12, row ? std::optional(row->pitch) : std::nullopt);
     stageText(plan, M13, row ? std::optional(row->minor) : std::nullopt);
@@ -323,10 +326,11 @@ void Form15::Op6g_Click() { fillLimits(ExternalClass::c6g); }
 // As the class options: "--" for a size without M values, and for the
 // second wire of the one size that has only the first.
 void Form15::CommandM_Click() {
+    Inputs in({M14, M15, M16, M17});
     const int position = Combo1->currentIndex();
-    if (!isSizePosition(position)) return;
+    if (!in.require(isSizePosition(position), Combo1, notes::pickSize())) return;
     const std::optional<MValues> m = metricMValues(position);
-    WritePlan plan;
+    WritePlan plan(in);
     stageText(plan, M14, m ? std::optional(m->wire1) : std::nullopt);
     stageText(plan, M15, m ? std::optional(m->m1) : std::nullopt);
     stageText(plan, M16, m ? m->wire2 : std::nullopt);

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "threads/metric/Form15.h"
 #include "uitest.h"
@@ -93,8 +94,8 @@ private slots:
     void limits_data();
     void limits();
     void storedTexts();
-    void noSizeKeepsText_data();
-    void noSizeKeepsText();
+    void noSizeRefuses_data();
+    void noSizeRefuses();
     void sizeWithoutRow_data();
     void sizeWithoutRow();
     void pickAloneChangesNothing();
@@ -209,25 +210,35 @@ void TestForm15External::storedTexts() {
 }
 
 // Nothing picked, a series header or the blank last item: there is no size,
-// and the boxes keep the previous size's texts.
-void TestForm15External::noSizeKeepsText_data() {
+// and the click refuses at the list. It empties its own boxes but for what
+// the user typed there; the other press's boxes stay.
+void TestForm15External::noSizeRefuses_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("button");
-    for (int pos : {0, 125, 240}) {
+    for (int pos : {-1, 0, 125, 240}) {
         for (const char* b : {"Op6hh", "Op6g", "Op6e", "Op6f", "CommandM"}) QTest::addRow("%d %s", pos, b) << pos << b;
     }
 }
 
-void TestForm15External::noSizeKeepsText() {
+void TestForm15External::noSizeRefuses() {
     QFETCH(int, position);
     QFETCH(QString, button);
     pick(22);
     p.click("Op6f");
     p.click("CommandM");
+    p.type("M13", "8.4");
+    p.type("M17", "10.8");
     const QStringList before = texts();
-    pick(position);
+    if (position < 0)
+        p.get<QComboBox>("Combo1")->setCurrentIndex(-1);
+    else
+        pick(position);
     p.click(button);
-    QCOMPARE(texts(), before);
+    QVERIFY2(p.refused("Combo1", quorvil::notes::pickSize()), p.why());
+    const bool limits = button != "CommandM";
+    const QStringList expected = limits ? QStringList{"", "", "8.4"} + before.mid(3)
+                                        : before.mid(0, 3) + QStringList{"", "", "", "10.8"};
+    QCOMPARE(texts(), expected);
 }
 
 // A size without a row shows "--" where the row would be, never the texts of

@@ -34,6 +34,7 @@ private slots:
     void noTextOfAnEarlierPress_data();
     void noTextOfAnEarlierPress();
     void classChangeAloneChangesNothing();
+    void enterCalculates();
     void selfFormattingWhileTyping();
     void printsThePage();
 
@@ -84,12 +85,12 @@ void TestForm15Internal::calculation_data() {
     // Band 2 wears 0.0095: both wear limits lie 0.013 below the shown pitch diameters.
     QTest::newRow("M2x0.4 5H band 2")
         << QStringList{"2,0.4,5"}
-        << "w10=2 w11=1.740 w13=1.567 w26=0.25 w27=0.064 w23=1.6 w24=3.4 w25=3 Text1=\"\" Text2=\"\" "
+        << "w10=2 w11=1.740 w13=1.567 w26=0.25 w27=0.064 w23=1.6 w24=3.4 w25=3 Text1=-- Text2=-- "
            "w15=0.232 w19=0.25 w12=0.071 w14=0.090 w30=1.746 w33=1.733 w37=1.818 w40=1.805 w32=2.095 "
            "Text11=2.149 w39=2.168 Text12=2.222 w28=2.009 w35=1.902 w29=-0.014 w36=-0.014 w31=-0.007 "
            "w38=-0.007";
     QTest::newRow("M6x1 tap drill d-P")
-        << QStringList{"6,1,5"} << "w23=5 w24=10.2 w25=8.5 w27=0.16 w26=0.63 w11=5.350 w12=0.118 w14=0.190 Text1=\"\"";
+        << QStringList{"6,1,5"} << "w23=5 w24=10.2 w25=8.5 w27=0.16 w26=0.63 w11=5.350 w12=0.118 w14=0.190 Text1=-- Text2=--";
     QTest::newRow("M8x1.25 tap drill d-1.06P")
         << QStringList{"8,1.25,6"} << "w23=6.675 Text1=10 Text2=9 w12=0.160 w14=0.255 w15=0.724 w19=0.794";
     QTest::newRow("M16x1.5 7H 0.235") << QStringList{"16,1.5,7"} << "w12=0.235 w14=0.375 Text1=11 Text2=7.5";
@@ -98,26 +99,34 @@ void TestForm15Internal::calculation_data() {
     QTest::newRow("w10 as typed") << QStringList{"10.0,1.50,5"} << "w10=10.0 w15=0.866 Text1=12 w12=0.140";
     QTest::newRow("negative result shown") << QStringList{"0.5,1,5"} << "w11=-0.150 w13=-0.583 w23=-0.5";
 
-    // Lookups without a row keep the earlier text; later steps read it.
-    QTest::newRow("P 0.5 keeps w12") << QStringList{"10,1.5,5", "10,0.5,5"}
-                                     << "w12=0.140 w30=9.693 w37=9.826 w14=0.112 w15=0.291 w19=0.29 Text1=6 Text2=4";
-    QTest::newRow("D 5 keeps gauge lengths") << QStringList{"10,1.5,5", "5,1.5,5"}
-                                             << "Text1=12 Text2=10 w10=5 w11=4.026 w13=3.376 w23=3.41 w24=8.5 w25=8.75";
-    QTest::newRow("D 5 P 0.8 keeps 18/13") << QStringList{"20,2.5,5", "5,0.8,5"} << "Text1=18 Text2=13";
+    // A lookup without a row shows "--", and so does everything computed
+    // over it: never the value of an earlier size.
+    QTest::newRow("5H M10x0.5 after 7H M10x1.5: no TD2 row")
+        << QStringList{"10,1.5,7", "10,0.5,5"}
+        << "w12=-- w28=-- w30=-- w37=-- w32=-- w40=-- w14=0.112 w15=0.291 w19=0.29 Text1=6 Text2=4";
+    QTest::newRow("D 5 after D 10: no gauge lengths")
+        << QStringList{"10,1.5,5", "5,1.5,5"}
+        << "Text1=-- Text2=-- w10=5 w11=4.026 w13=3.376 w23=3.41 w24=8.5 w25=8.75 w15=0.866 w19=1.008";
+    QTest::newRow("D 5 P 0.8 after 18/13") << QStringList{"20,2.5,5", "5,0.8,5"} << "Text1=-- Text2=--";
     QTest::newRow("P 8 fresh: no wires, no M values")
         << QStringList{"100,8,5"}
-        << "w15=\"\" w19=\"\" w12=0.355 w14=0.800 w28=100.042 w30=94.837 w33=94.801 w35=96.786 w40=95.141 "
+        << "w15=-- w19=-- w12=0.355 w14=0.800 w28=100.042 w30=94.837 w33=94.801 w35=96.786 w40=95.141 "
            "w32=-- Text11=-- w39=-- Text12=-- w11=94.804 w34=91.340 w23=91.52";
-    QTest::newRow("P 8 after P 1.5 uses kept wires")
-        << QStringList{"10,1.5,5", "100,8,5"} << "w15=0.866 w19=1.008 w12=0.355 w30=94.837 w32=90.511 Text11=90.937";
+    QTest::newRow("P 8 after P 1.5: no wires, no M values")
+        << QStringList{"10,1.5,5", "100,8,5"}
+        << "w15=-- w19=-- w12=0.355 w30=94.837 w32=-- Text11=-- w39=-- Text12=-- Text1=-- Text2=--";
+    QTest::newRow("M200x8 after M10x1.5")
+        << QStringList{"10,1.5,5", "200,8,5"}
+        << "Text1=-- Text2=-- w15=-- w19=-- w12=0.375 w14=0.800 w34=191.340 w30=194.837 w32=-- Text11=-- w39=-- "
+           "Text12=--";
     QTest::newRow("fresh, no TD2 row: no gauge sizes")
         << QStringList{"10,0.5,5"}
-        << "w12=\"\" w14=0.112 w15=0.291 w28=-- w29=-- w30=-- w31=-- w32=-- Text11=-- w33=-- w35=-- w36=-- w37=-- "
+        << "w12=-- w14=0.112 w15=0.291 w28=-- w29=-- w30=-- w31=-- w32=-- Text11=-- w33=-- w35=-- w36=-- w37=-- "
            "w38=-- w39=-- Text12=-- w40=-- w11=9.675";
-    QTest::newRow("5H 0.056 kept under 6H") << QStringList{"1,0.25,5", "1,0.25,6"} << "w14=0.056 w12=0.056";
+    QTest::newRow("5H 0.056, then 6H without rows") << QStringList{"1,0.25,5", "1,0.25,6"} << "w14=-- w12=--";
     QTest::newRow("class change rewrites the gauge block")
         << QStringList{"10,1.5,7", "10,1.5,5"} << QString(kGo5H) + " w37=9.177 w40=9.154 w12=0.140";
-    QTest::newRow("P 2 then P 8 keeps wires") << QStringList{"20,2,5", "20,8,5"} << "w15=1.157 w19=1.302";
+    QTest::newRow("P 2 then P 8: no wires") << QStringList{"20,2,5", "20,8,5"} << "w15=-- w19=--";
 }
 
 void TestForm15Internal::calculation() {
@@ -132,112 +141,91 @@ void TestForm15Internal::unusableInputIsRefused_data() {
     QTest::addColumn<QString>("P");
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("note");
-    const QString number = quorvil::notes::number(), large = quorvil::notes::tooLarge();
-    QTest::newRow("D empty") << ""
-                             << "1.5"
-                             << "w1" << number;
-    QTest::newRow("P empty") << "10"
-                             << ""
-                             << "w2" << number;
-    QTest::newRow("D letters") << "abc"
-                               << "1.5"
-                               << "w1" << number;
-    QTest::newRow("P with unit") << "10"
-                                 << "1.5mm"
-                                 << "w2" << number;
-    QTest::newRow("D inf") << "inf"
-                           << "1.5"
-                           << "w1" << number;
-    QTest::newRow("P nan") << "10"
-                           << "nan"
-                           << "w2" << number;
-    QTest::newRow("P decimal comma") << "10"
-                                     << "1,5"
-                                     << "w2" << quorvil::notes::decimalPoint();
-    QTest::newRow("P 0") << "10"
-                         << "0"
-                         << "w2" << quorvil::notes::nonZero();
-    QTest::newRow("D too large to read") << "1e400"
-                                         << "1.5"
-                                         << "w1" << large;
-    QTest::newRow("drill depth overflows") << "1.5e308"
-                                           << "1"
-                                           << "w1" << large;
-    QTest::newRow("tapped depth overflows") << "10"
-                                            << "1e308"
-                                            << "w2" << large;
+    const QString number = quorvil::notes::number(), large = quorvil::notes::tooLarge(),
+                  positive = quorvil::notes::positive();
+    QTest::newRow("D empty") << "" << "1.5" << "w1" << number;
+    QTest::newRow("P empty") << "10" << "" << "w2" << number;
+    QTest::newRow("D letters") << "abc" << "1.5" << "w1" << number;
+    QTest::newRow("P with unit") << "10" << "1.5mm" << "w2" << number;
+    QTest::newRow("D inf") << "inf" << "1.5" << "w1" << number;
+    QTest::newRow("P nan") << "10" << "nan" << "w2" << number;
+    QTest::newRow("P decimal comma") << "10" << "1,5" << "w2" << quorvil::notes::decimalPoint();
+    QTest::newRow("P 0") << "10" << "0" << "w2" << positive;
+    QTest::newRow("P negative") << "10" << "-1.5" << "w2" << positive;
+    QTest::newRow("D 0") << "0" << "1.5" << "w1" << positive;
+    QTest::newRow("D negative") << "-10" << "1.5" << "w1" << positive;
+    QTest::newRow("D too large to read") << "1e400" << "1.5" << "w1" << large;
+    QTest::newRow("drill depth overflows") << "1.5e308" << "1" << "w1" << large;
+    QTest::newRow("tapped depth overflows") << "10" << "1e308" << "w2" << large;
+    QTest::newRow("tapped depth too large to show") << "10" << "1e300" << "w2" << large;
 }
 
+// A refused press empties every box it writes: no answer of the earlier
+// press stands beside the input it does not belong to.
 void TestForm15Internal::unusableInputIsRefused() {
     QFETCH(QString, d);
     QFETCH(QString, P);
     QFETCH(QString, at);
     QFETCH(QString, note);
     press("10,1.5,5");
-    const auto before = snapshot();
     p.type({"w1=" + d, "w2=" + P});
     p.click("Command1");
     QVERIFY2(p.refused(at, note), p.why());
-    QCOMPARE(snapshot(), before);
+    for (const QString& box : kResultBoxes) QVERIFY2(p.text(box).isEmpty(), qPrintable(box + " " + p.text(box)));
 }
 
-// Texts typed into w12, w15 or w19 between presses, read by the gauge block
-// of a press whose lookups leave those boxes alone (D 10, P 0.9: no rows).
-// The boxes after it, or the box refused with its note.
+// Values typed into the table boxes, read by a press whose tables have no
+// row for any of them (D 10, P 0.9). The boxes after it, or the box refused
+// with its note; a refusal empties the results but what the user typed.
 void TestForm15Internal::typedGaugeInputs_data() {
-    QTest::addColumn<QString>("boxName");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("refusal");
-    const QString missing =
+    QTest::addColumn<QString>("refusedAt");
+    QTest::addColumn<QString>("note");
+    const QString noGauges =
         "w28=-- w29=-- w30=-- w31=-- w32=-- Text11=-- w33=-- w35=-- w36=-- w37=-- w38=-- w39=-- "
         "Text12=-- w40=--";
-    QTest::newRow("w12 outside every band") << "w12"
-                                            << "5"
-                                            << "w12=5.000 w11=9.415 " + missing << "";
-    QTest::newRow("w12 on lowest bound") << "w12"
-                                         << "0.024" << missing << "";
-    QTest::newRow("w12 0.67 closes band 7")
-        << "w12"
-        << "0.67"
-        << "w12=0.670 w28=10.054 w29=-0.044 w30=9.458 w37=10.107 w33=9.414 w40=10.063"
-        << "";
-    QTest::newRow("w15 empty: no M values over it") << "w15"
-                                                    << ""
-                                                    << "w15= w30=9.433 w32=-- w39=-- Text11=11.678 Text12=11.811"
-                                                    << "";
-    QTest::newRow("w19 own wire") << "w19"
-                                  << "1.1"
-                                  << "w19=1.1 w32=11.252 Text11=11.954"
-                                  << "";
-    QTest::newRow("w12 letters") << "w12"
-                                 << "abc"
-                                 << "" << quorvil::notes::number();
-    QTest::newRow("w15 decimal comma") << "w15"
-                                       << "0,866"
-                                       << "" << quorvil::notes::decimalPoint();
-    QTest::newRow("w15 overflowing M") << "w15"
-                                       << "1e308"
-                                       << "" << quorvil::notes::tooLarge();
+    QTest::newRow("nothing typed") << QStringList{} << "w12=-- w14=-- w15=-- w19=-- Text1=-- Text2=-- " + noGauges
+                                   << "" << "";
+    QTest::newRow("w12 outside every band")
+        << QStringList{"w12=5"} << "w12=5.000 w11=9.415 w15=-- " + noGauges << "" << "";
+    QTest::newRow("w12 on lowest bound") << QStringList{"w12=0.024"} << noGauges << "" << "";
+    QTest::newRow("w12 0.67 closes band 7, no wires")
+        << QStringList{"w12=0.67"}
+        << "w12=0.670 w28=10.054 w29=-0.044 w30=9.458 w37=10.107 w33=9.414 w40=10.063 w32=-- Text11=--"
+        << "" << "";
+    QTest::newRow("w15 emptied, w19 typed")
+        << QStringList{"w12=0.14", "w15=", "w19=1.008"}
+        << "w15= w19=1.008 w30=9.433 w32=-- w39=-- Text11=11.678 Text12=11.811" << "" << "";
+    QTest::newRow("own wires") << QStringList{"w12=0.14", "w15=0.866", "w19=1.1"}
+                               << "w19=1.1 w32=11.252 Text11=11.954 w15=0.866" << "" << "";
+    QTest::newRow("own minor tolerance and GO gauge length")
+        << QStringList{"w14=0.2", "Text1=11mm"} << "w14=0.200 Text1=11mm Text2=-- w12=--" << "" << "";
+    QTest::newRow("w12 letters") << QStringList{"w12=abc"} << "" << "w12" << quorvil::notes::number();
+    QTest::newRow("w14 letters") << QStringList{"w14=abc", "w15=0.5"} << "" << "w14" << quorvil::notes::number();
+    QTest::newRow("w15 decimal comma") << QStringList{"w15=0,866"} << "" << "w15" << quorvil::notes::decimalPoint();
+    QTest::newRow("w15 overflowing M")
+        << QStringList{"w12=0.14", "w15=1e308"} << "" << "w15" << quorvil::notes::tooLarge();
 }
 
 void TestForm15Internal::typedGaugeInputs() {
-    QFETCH(QString, boxName);
-    QFETCH(QString, typed);
+    QFETCH(QStringList, typed);
     QFETCH(QString, expected);
-    QFETCH(QString, refusal);
+    QFETCH(QString, refusedAt);
+    QFETCH(QString, note);
     press("10,1.5,5");
-    p.type(boxName, typed);
+    p.type(typed);
+    QStringList typedBoxes;
+    for (const QString& t : typed) typedBoxes << t.section('=', 0, 0);
     const auto before = snapshot();
     press("10,0.9,5");
-    if (!refusal.isEmpty()) {
-        QVERIFY2(p.refused(boxName, refusal), p.why());
-        QCOMPARE(snapshot(), before);
+    if (refusedAt.isEmpty()) {
+        expectBoxes(expected);
         return;
     }
-    expectBoxes(expected);
-    // The boxes without a row keep their text.
-    for (const char* kept : {"Text1", "Text2", "w14", "w15", "w19"}) QCOMPARE(p.text(kept), before[kept]);
+    QVERIFY2(p.refused(refusedAt, note), p.why());
+    for (const QString& box : kResultBoxes)
+        QCOMPARE(p.text(box), typedBoxes.contains(box) ? before[box] : QString());
 }
 
 // Every press answers for the inputs on screen: after a first press and a
@@ -246,22 +234,29 @@ void TestForm15Internal::typedGaugeInputs() {
 void TestForm15Internal::noTextOfAnEarlierPress_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
-    QTest::addColumn<QStringList>("keeps");
     const QStringList m10 = {"w1=10", "w2=1.5", "click:Command1"};
+    QTest::newRow("M200x8 after M10x1.5") << m10 << QStringList{"w1=200", "w2=8", "click:Command1"};
+    QTest::newRow("D 5 after D 10") << m10 << QStringList{"w1=5", "w2=1.5", "click:Command1"};
+    QTest::newRow("7H M4x0.35 after 7H M10x1.5") << QStringList{"click:Op7H", "w1=10", "w2=1.5", "click:Command1"}
+                                                 << QStringList{"click:Op7H", "w1=4", "w2=0.35", "click:Command1"};
+    // The user types into table boxes before the second press, which uses
+    // what was typed where its tables have no row.
     QTest::newRow("a typed tolerance without a gauge band")
-        << m10 << QStringList{"w1=10", "w2=0.9", "w12=5", "w15=0.5", "w19=0.6", "click:Command1"}
-        << QStringList{"Text1", "Text2", "w14"};
-    QTest::newRow("cleared wires, no wire row")
-        << m10 << QStringList{"w1=100", "w2=8", "w15=", "w19=", "click:Command1"} << QStringList{"Text1", "Text2"};
+        << m10 << QStringList{"w1=10", "w2=0.9", "w12=5", "w15=0.5", "w19=0.6", "click:Command1"};
+    QTest::newRow("cleared wires, no wire row") << m10 << QStringList{"w1=100", "w2=8", "w15=", "w19=", "click:Command1"};
     QTest::newRow("cleared tolerance, no tolerance row")
-        << m10 << QStringList{"w1=10", "w2=0.5", "w12=", "click:Command1"} << QStringList{};
+        << m10 << QStringList{"w1=10", "w2=0.5", "w12=", "click:Command1"};
+    QTest::newRow("wires typed for P 8") << m10 << QStringList{"w1=100", "w2=8", "w15=4.5", "w19=4.6", "click:Command1"};
+    QTest::newRow("one gauge length typed for D 5") << m10 << QStringList{"w1=5", "w2=1.5", "Text1=8", "click:Command1"};
+    QTest::newRow("minor tolerance typed for 7H P 0.35")
+        << QStringList{"click:Op7H", "w1=10", "w2=1.5", "click:Command1"}
+        << QStringList{"click:Op7H", "w1=4", "w2=0.35", "w14=0.1", "click:Command1"};
 }
 
 void TestForm15Internal::noTextOfAnEarlierPress() {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
-    QFETCH(QStringList, keeps);
-    const QString stale = staleAfter(first, second, keeps);
+    const QString stale = staleAfter(first, second);
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
 }
 
@@ -271,6 +266,19 @@ void TestForm15Internal::classChangeAloneChangesNothing() {
     p.click("Op7H");
     p.click("Op6H");
     QCOMPARE(snapshot(), before);
+}
+
+// Typed with keys and ended with Enter, in a box or on a class option.
+void TestForm15Internal::enterCalculates() {
+    p.keys("w1", "10");
+    p.keys("w2", "1.5");
+    QTest::keyClick(p.box("w2"), Qt::Key_Return);
+    expectBoxes("w10=10 w11=9.026 w12=0.140 w15=0.866");
+    auto* op7 = p.get<QRadioButton>("Op7H");
+    op7->setChecked(true);
+    op7->setFocus();
+    QTest::keyClick(op7, Qt::Key_Return);
+    expectBoxes("w12=0.224 w14=0.375");
 }
 
 void TestForm15Internal::selfFormattingWhileTyping() {
