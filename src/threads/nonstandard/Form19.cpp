@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <tuple>
@@ -383,7 +384,12 @@ void Form19::Command1_Click() {
     plan.plain(w[16], mOver(wire1));
     plan.plain(w[20], mOver(wire2));
     if (!plan.ok()) {
-        in.refuse(largestOf({{w[1], d}, {w[2], P}, {w[15], wire1}, {w[19], wire2}}), notes::tooLarge());
+        // The major-diameter tolerance divides by the root of the pitch: a
+        // pitch so fine that this term alone is too large to show is the
+        // fault, else the largest input.
+        const bool pitchTooFine = !showable(3.15 / std::sqrt(*P) / 1000);
+        in.refuse(pitchTooFine ? w[2] : largestOf({{w[1], d}, {w[2], P}, {w[15], wire1}, {w[19], wire2}}),
+                  notes::tooLarge());
         return;
     }
     plan.commit();

@@ -329,6 +329,8 @@ void TestForm19::metricRejectedInputs_data() {
     QTest::newRow("d beyond a double") << "1e400" << "2" << "w1" << tooLarge();
     QTest::newRow("d overflows") << "1.5e308" << "2" << "w1" << tooLarge();
     QTest::newRow("P overflows") << "16" << "1e308" << "w2" << tooLarge();
+    // The major-diameter tolerance over so fine a pitch is too large to show.
+    QTest::newRow("P too fine") << "16" << "1e-40" << "w2" << tooLarge();
     // Every double result finite, but the single-precision tolerance S not.
     QTest::newRow("tolerance beyond single") << "16" << "1e100" << "w2" << tooLarge();
 }
