@@ -520,7 +520,7 @@ void Form19::Command2_Click() {
     plan.commit();
 }
 
-// ---- Printing and the default button ---------------------------------------
+// ---- Printing ---------------------------------------------------------------
 
 void Form19::Command8_Click() { printWindow(this); }
 void Form19::Command4_Click() { printWindow(this); }
