@@ -53,14 +53,14 @@ LayoutWindow layoutForm8() {
 LayoutWindow layoutForm11() {
     LayoutWindow w;
     w.examples = {
-        // The worked examples, the quotient with the most digits, and a
-        // large worm.
+        // The worked examples, the quotient with the most digits, negative
+        // root and M values, and a large worm.
         {"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"},
         {"txtdf=50", "txtmc=5", "txtz1=4", "click:Command2"},
         {"txtdf=125", "txtmc=2", "txtz1=1", "click:Command2"},
         {"txtdf=22.4", "txtmc=0.3", "txtz1=0", "click:Command2"},
         {"txtdf=35.5", "txtmc=1.5", "txtz1=4", "click:Command2"},
-        {"txtdf=-35.5", "txtmc=1.5", "txtz1=4", "click:Command2"},
+        {"txtdf=3.5", "txtmc=2.5", "txtz1=-4", "click:Command2"},
         {"txtdf=400", "txtmc=25", "txtz1=4", "click:Command2", "txtdf=355.5", "txtmc=1.5", "click:Command2"},
     };
     return w;

@@ -4,45 +4,103 @@
 
 namespace quorvil::test {
 
+namespace {
+
+// Boxes named `prefix` followed by first .. last.
+QStringList numbered(const QString& prefix, int first, int last) {
+    QStringList names;
+    for (int n = first; n <= last; ++n) names << prefix + QString::number(n);
+    return names;
+}
+
+}  // namespace
+
 PressCases nonstandardPresses() {
     const Notes n;
     PressCases c;
+
+    // Form19: the metric tab writes w3 to w41, the trapezoidal tab txtT3 to
+    // txtT34, txtT40 and txtT41.
+    const QStringList metric = numbered(QStringLiteral("w"), 3, 41);
+    QStringList metricButWires = metric;
+    metricButWires.removeAll(QStringLiteral("w15"));
+    metricButWires.removeAll(QStringLiteral("w19"));
+    const QStringList trap = numbered(QStringLiteral("txtT"), 3, 34) + QStringList{"txtT40", "txtT41"};
+    const QStringList m16{"tab:SSTab1=0", "w1=16", "w2=2", "click:Command1"};
+    const QStringList tr36{"tab:SSTab1=1", "txtt1=36", "txtT2=6", "click:Command2"};
+    // M10x0.9 has no wire row: the wires are the user's.
+    const QStringList m10typedWires{"tab:SSTab1=0", "w1=10", "w2=0.9", "w15=0.866", "w19=1.008", "click:Command1"};
+    const QStringList worm{"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"};
+    const QStringList wormResults{"txtd0", "txtm5", "txttn", "txtan", "txth",  "txtsn",  "txtq",   "txtText1", "txtde1",
+                                  "txtsc", "txtdi1", "txtf", "txtw",  "txthx", "txtc10", "txtc20", "txtc30"};
+    const QStringList bestMm{"tab:SSTab1=0", "sz1=1.5", "sz2=60", "click:Command3"};
+    const QStringList bestTpi{"sz10=8", "sz20=60", "click:Command6"};
+    const QStringList overMm{"tab:SSTab1=0", "sz4=2", "sz5=60", "sz6=1.157", "sz7=18.701", "click:Command2"};
+    const QStringList overTpi{"sz40=8", "sz50=60", "sz60=1.833", "sz70=18", "click:Command5"};
+
     c.refusals = {
-        {"Form8",
-         {"tab:SSTab1=0", "sz1=1.5", "sz2=60", "click:Command3"},
-         {"sz2=0", "click:Command3"},
-         "sz2",
-         n.nonZero, {/* emptied */}},
-        {"Form8", {"sz10=8", "sz20=60", "click:Command6"}, {"sz10=1e-310", "click:Command6"}, "sz10", n.large, {/* emptied */}},
-        {"Form8",
-         {"tab:SSTab1=0", "sz4=2", "sz5=60", "sz6=1.157", "sz7=18.701", "click:Command2"},
-         {"sz6=abc", "click:Command2"},
-         "sz6",
-         n.number, {/* emptied */}},
-        {"Form11",
-         {"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"},
-         {"txtmc=0", "click:Command2"},
-         "txtmc",
-         n.nonZero, {/* emptied */}},
-        {"Form11",
-         {"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"},
-         {"txtdf=22,4", "click:Command2"},
-         "txtdf",
-         n.comma, {/* emptied */}},
-        {"Form11",
-         {"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"},
-         {"txtz1=", "click:Command2"},
-         "txtz1",
-         n.number, {/* emptied */}},
-        {"Form19", {"tab:SSTab1=0", "w1=16", "w2=2", "click:Command1"}, {"w1=M16", "click:Command1"}, "w1", n.number, {/* emptied */}},
-        {"Form19", {"tab:SSTab1=0", "w1=16", "w2=2", "click:Command1"}, {"w2=0", "click:Command1"}, "w2", n.positive, {/* emptied */}},
-        {"Form19", {"tab:SSTab1=0", "w1=16", "w2=2", "click:Command1"}, {"w2=1e100", "click:Command1"}, "w2", n.large, {/* emptied */}},
-        {"Form19", {"tab:SSTab1=1", "txtt1=36", "txtT2=6", "click:Command2"}, {"txtT2=1,5", "click:Command2"},
-         "txtT2", n.comma, {/* emptied */}},
-        {"Form19", {"tab:SSTab1=1", "txtt1=36", "txtT2=6", "click:Command2"}, {"txtt1=", "click:Command2"}, "txtt1",
-         n.number, {/* emptied */}},
-        {"Form19", {"tab:SSTab1=1", "txtt1=36", "txtT2=6", "click:Command2"}, {"txtt1=1e39", "click:Command2"},
-         "txtt1", n.large, {/* emptied */}},
+        {"Form8", bestMm, {"sz2=0", "click:Command3"}, "sz2", n.nonZero, {"sz3"}},
+        {"Form8", bestMm, {"sz1=-1.5", "click:Command3"}, "sz1", n.positive, {"sz3"}},
+        {"Form8", bestMm, {"sz1=1e300", "click:Command3"}, "sz1", n.large, {"sz3"}},
+        {"Form8", bestTpi, {"sz10=1e-310", "click:Command6"}, "sz10", n.large, {"sz30"}},
+        {"Form8", bestTpi, {"sz10=0", "click:Command6"}, "sz10", n.positive, {"sz30"}},
+        {"Form8", bestTpi, {"sz10=1e-14", "click:Command6"}, "sz10", n.large, {"sz30"}},
+        {"Form8", overMm, {"sz6=abc", "click:Command2"}, "sz6", n.number, {"sz8"}},
+        {"Form8", overMm, {"sz4=-2", "click:Command2"}, "sz4", n.positive, {"sz8"}},
+        {"Form8", overMm, {"sz7=0", "click:Command2"}, "sz7", n.positive, {"sz8"}},
+        {"Form8", overMm, {"sz7=1e15", "click:Command2"}, "sz7", n.large, {"sz8"}},
+        {"Form8", overTpi, {"sz40=-8", "click:Command5"}, "sz40", n.positive, {"sz80"}},
+        {"Form8", overTpi, {"sz70=-18", "click:Command5"}, "sz70", n.positive, {"sz80"}},
+
+        {"Form11", worm, {"txtmc=0", "click:Command2"}, "txtmc", n.positive, wormResults},
+        {"Form11", worm, {"txtmc=-2", "click:Command2"}, "txtmc", n.positive, wormResults},
+        {"Form11", worm, {"txtdf=-22.4", "click:Command2"}, "txtdf", n.positive, wormResults},
+        {"Form11", worm, {"txtdf=22,4", "click:Command2"}, "txtdf", n.comma, wormResults},
+        {"Form11", worm, {"txtz1=", "click:Command2"}, "txtz1", n.number, wormResults},
+        {"Form11", worm, {"txtdf=1e16", "click:Command2"}, "txtdf", n.large, wormResults},
+
+        {"Form19", m16, {"w1=M16", "click:Command1"}, "w1", n.number, metric},
+        {"Form19", m16, {"w1=-16", "click:Command1"}, "w1", n.positive, metric},
+        {"Form19", m16, {"w2=0", "click:Command1"}, "w2", n.positive, metric},
+        {"Form19", m16, {"w2=1e100", "click:Command1"}, "w2", n.large, metric},
+        {"Form19", m16, {"w1=1e300", "click:Command1"}, "w1", n.large, metric},
+        // The wires the user typed stay; the press reads them and refuses.
+        {"Form19", m10typedWires, {"w19=1,0", "click:Command1"}, "w19", n.comma, metricButWires},
+        {"Form19", m10typedWires, {"w15=1e300", "click:Command1"}, "w15", n.large, metricButWires},
+        {"Form19", tr36, {"txtT2=1,5", "click:Command2"}, "txtT2", n.comma, trap},
+        {"Form19", tr36, {"txtt1=", "click:Command2"}, "txtt1", n.number, trap},
+        {"Form19", tr36, {"txtt1=0", "click:Command2"}, "txtt1", n.positive, trap},
+        {"Form19", tr36, {"txtt1=-36", "click:Command2"}, "txtt1", n.positive, trap},
+        {"Form19", tr36, {"txtt1=1e39", "click:Command2"}, "txtt1", n.large, trap},
+        {"Form19", tr36, {"txtt1=1e20", "click:Command2"}, "txtt1", n.large, trap},
+    };
+
+    // Each tab or frame presses its own button; the result boxes are read
+    // by no press (the metric wires are, where the table has no row).
+    const QStringList metricTab{"tab:SSTab1=0"}, trapTab{"tab:SSTab1=1"};
+    const QStringList mmTab{"tab:SSTab1=0"}, tpiTab{"tab:SSTab1=1"};
+    c.enter = {
+        {"Form19", metricTab, "w1", "Command1"},
+        {"Form19", metricTab, "w2", "Command1"},
+        {"Form19", metricTab, "w15", "Command1"},
+        {"Form19", metricTab, "w19", "Command1"},
+        {"Form19", metricTab, "w16", ""},
+        {"Form19", metricTab, "w32", ""},
+        {"Form19", trapTab, "txtt1", "Command2"},
+        {"Form19", trapTab, "txtT2", "Command2"},
+        {"Form19", trapTab, "txtT15", ""},
+        {"Form19", trapTab, "txtT16", ""},
+        {"Form8", mmTab, "sz1", "Command3"},
+        {"Form8", mmTab, "sz2", "Command3"},
+        {"Form8", mmTab, "sz4", "Command2"},
+        {"Form8", mmTab, "sz7", "Command2"},
+        {"Form8", tpiTab, "sz10", "Command6"},
+        {"Form8", tpiTab, "sz20", "Command6"},
+        {"Form8", tpiTab, "sz50", "Command5"},
+        {"Form8", tpiTab, "sz60", "Command5"},
+        {"Form11", {}, "txtdf", "Command2"},
+        {"Form11", {}, "txtmc", "Command2"},
+        {"Form11", {}, "txtz1", "Command2"},
     };
     return c;
 }

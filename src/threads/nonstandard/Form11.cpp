@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "common/numtext.h"
-#include "common/ui/boxio.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
@@ -109,6 +109,7 @@ Form11::Form11() : ToolWindow(QStringLiteral("Form11"), QStringLiteral("2.阿基
     txtm5 = formatted(5, 0, QStringLiteral("M值"), QStringLiteral("txtm5"));
 
     connect(command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    enterPresses(command2, {txtdf, txtmc, txtz1});
     connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -128,27 +129,31 @@ std::optional<float> singleInput(Inputs& in, QLineEdit* box) {
 }  // namespace
 
 void Form11::Command2_Click() {
-    // The module and the reference diameter divide: 0 is refused (also a
-    // number too small for single precision); negative numbers are computed
-    // with as typed.
-    Inputs in;
+    // The module and the reference diameter are sizes, above 0 (a number too
+    // small for single precision is 0); the number of starts is taken as
+    // typed, 0 and negative counts included.
+    Inputs in({txtd0, txtm5, txttn, txtan, txth, txtsn, txtq, txtText1, txtde1, txtsc, txtdi1, txtf, txtw, txthx,
+               txtc10, txtc20, txtc30});
     const std::optional<float> m = singleInput(in, txtmc);
-    if (m) in.require(*m != 0, txtmc, notes::nonZero());
+    if (m) in.require(*m > 0, txtmc, notes::positive());
     const std::optional<float> z1 = singleInput(in, txtz1);
     const std::optional<float> d1 = singleInput(in, txtdf);
-    if (d1) in.require(*d1 != 0, txtdf, notes::nonZero());
+    if (d1) in.require(*d1 > 0, txtdf, notes::positive());
     if (!in.ok()) return;
+    // A result too large to hold or to show: from a module so small that the
+    // diameter quotient is, else from the larger of the two sizes.
+    const auto tooLarge = [&] {
+        const bool moduleTooSmall = !showable(double(*d1) / *m) && *m < 1;
+        in.refuse(moduleTooSmall ? txtmc : largestOf({{txtdf, *d1}, {txtmc, *m}}), notes::tooLarge());
+    };
     const auto r = wormDimensions(*d1, *m, *z1);
     if (!r) {
-        // A result beyond single precision: from a module so small that the
-        // diameter quotient is, else from the larger of the two.
-        const bool moduleTooSmall = !toSingle(double(*d1) / *m) && std::fabs(*m) < 1;
-        in.refuse(moduleTooSmall ? txtmc : largestOf({{txtdf, *d1}, {txtmc, *m}}), notes::tooLarge());
+        tooLarge();
         return;
     }
 
     // A module without a wire row shows "--" for the wire and the M value.
-    WritePlan plan;
+    WritePlan plan(in);
     plan.signSingle(txtd0, r->wire);
     plan.signSingle(txtm5, r->overWires);
     plan.signSingle(txttn, r->normalPitch);
@@ -166,7 +171,7 @@ void Form11::Command2_Click() {
     plan.sign(txtc10, r->leadAngle.degrees);
     plan.sign(txtc20, r->leadAngle.minutes);
     plan.sign(txtc30, r->leadAngle.seconds);
-    plan.commit();
+    if (!plan.commit()) tooLarge();
 }
 
 void Form11::Command1_Click() { printWindow(this); }

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/numtext.h"
 #include "common/ui/boxio.h"
@@ -51,6 +53,13 @@ QString twoLines(const QString& s) {
 
 constexpr int kBoxH = 285;  // text box height, twips
 
+// The boxes first to last of a numbered array, which a press writes.
+std::vector<QLineEdit*> results(const std::array<QLineEdit*, 42>& boxes, int first, int last) {
+    std::vector<QLineEdit*> out;
+    for (int n = first; n <= last; ++n) out.push_back(boxes[static_cast<std::size_t>(n)]);
+    return out;
+}
+
 // The double-ended thread plug gauge seen from the side, in twips of its
 // frame, with the divider between its halves on top; only the divider's
 // place differs between the tabs.
@@ -72,10 +81,11 @@ Form19::Form19()
     buildTrapezoidalTab(trapPage);
     SSTab1->setCurrentIndex(0);
 
-    // Enter presses the focused button; anywhere else it presses the
-    // window's default button, the trapezoidal calculate button, from either
-    // tab.
-    setDefaultButton(this, Command2, {.onlyWhileShown = false, .drawnAsDefault = false});
+    // Enter in a box or option that a tab's calculation reads presses that
+    // tab's calculate button, never the other tab's. The wire boxes are read
+    // where the wire table has no row for the pitch.
+    enterPresses(Command1, {w[1], w[2], w[15], w[19], Op1, Op2, Op3, Op4, Op5, Op6});
+    enterPresses(Command2, {t[1], t[2], Op7h, Op7e, Op8e, Op8c, Op7, Op8});
     w[1]->setFocus();
 }
 
@@ -331,8 +341,8 @@ void Form19::buildTrapezoidalTab(QWidget* page) {
 // ---- Metric 60° calculation ------------------------------------------------
 
 void Form19::Command1_Click() {
-    Inputs in;
-    const std::optional<double> d = in.number(w[1]);
+    Inputs in(results(w, 3, 41));
+    const std::optional<double> d = in.positive(w[1]);
     const std::optional<double> P = in.positive(w[2]);
     if (!in.ok()) return;
 
@@ -349,10 +359,9 @@ void Form19::Command1_Click() {
     const std::optional<metric::WirePair> wireRow = metric::wiresForPitch(*P, metric::WireRows::WithoutPitch6);
 
     // The M values use the wires the boxes will show: the table's, or
-    // without a row what the boxes hold now (an earlier click's, or the
-    // user's own). Without a row the wire boxes keep their text, and an
-    // empty wire box gives its M values no value.
-    WritePlan plan;
+    // without a row a wire the user typed there; otherwise the wire boxes
+    // and every M value over them show "--".
+    WritePlan plan(in);
     const std::optional<double> wire1 =
         tableOrKept(in, plan, w[15], wireRow ? std::optional(wireRow->preferred) : std::nullopt);
     const std::optional<double> wire2 =
@@ -375,7 +384,12 @@ void Form19::Command1_Click() {
     plan.plain(w[16], mOver(wire1));
     plan.plain(w[20], mOver(wire2));
     if (!plan.ok()) {
-        in.refuse(largestOf({{w[1], d}, {w[2], P}, {w[15], wire1}, {w[19], wire2}}), notes::tooLarge());
+        // The major-diameter tolerance divides by the root of the pitch: a
+        // pitch so fine that this term alone is too large to show is the
+        // fault, else the largest input.
+        const bool pitchTooFine = !showable(3.15 / std::sqrt(*P) / 1000);
+        in.refuse(pitchTooFine ? w[2] : largestOf({{w[1], d}, {w[2], P}, {w[15], wire1}, {w[19], wire2}}),
+                  notes::tooLarge());
         return;
     }
     plan.commit();
@@ -441,8 +455,12 @@ std::optional<float> singleInput(Inputs& in, QLineEdit* box) {
 }  // namespace
 
 void Form19::Command2_Click() {
-    Inputs in;
+    std::vector<QLineEdit*> written = results(t, 3, 34);
+    written.push_back(t[40]);
+    written.push_back(t[41]);
+    Inputs in(std::move(written));
     const std::optional<float> d = singleInput(in, t[1]);
+    if (d) in.require(*d > 0, t[1], notes::positive());
     const std::optional<float> P = singleInput(in, t[2]);
     if (P) in.require(*P > 0, t[2], notes::positive());
     if (!in.ok()) return;
@@ -456,8 +474,10 @@ void Form19::Command2_Click() {
 
     // A value whose table has no row for P (no wires, no major-diameter
     // tolerance, no crest clearance) is not there: its box, and every box
-    // computed from it, shows "--".
-    WritePlan plan;
+    // computed from it, shows "--". The press reads none of its result
+    // boxes back, so a wire typed there is no input: every press writes
+    // all 34 boxes.
+    WritePlan plan(in);
     const auto put = [this, &plan](int n, const std::optional<float>& v) { plan.signSingle(t[n], v); };
     put(3, r.d);
     put(4, 0.0f);
@@ -500,7 +520,7 @@ void Form19::Command2_Click() {
     plan.commit();
 }
 
-// ---- Printing and the default button ---------------------------------------
+// ---- Printing ---------------------------------------------------------------
 
 void Form19::Command8_Click() { printWindow(this); }
 void Form19::Command4_Click() { printWindow(this); }

@@ -23,7 +23,7 @@ public:
     Form19();
 
     void Command1_Click();  // metric calculation (tab 0)
-    void Command2_Click();  // trapezoidal calculation (tab 1), also Enter
+    void Command2_Click();  // trapezoidal calculation (tab 1)
     void Command8_Click();  // print (tab 0)
     void Command4_Click();  // print (tab 1)
 

@@ -8,13 +8,15 @@
 #include <cmath>
 #include <optional>
 
-#include "common/ui/boxio.h"
+#include "common/numtext.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/refusal.h"
 #include "common/ui/printing.h"
 #include "common/ui/tabcontainer.h"
+#include "common/ui/writeplan.h"
 #include "threads/common/threewire.h"
 
 using namespace quorvil;
@@ -84,57 +86,63 @@ TabControls buildTab(QWidget* page, const TabNames& n, int& label) {
               QStringLiteral(" 2. M值公差等于外螺纹中径公差"), {315, 4673, 3300, 255});
     c.wireList = makeCombo(page, n.wireList, {3675, 4650, 975, 300});
     fillUnpicked(c.wireList, kStandardWires);
+
+    // Enter in a frame's inputs presses that frame's button; the result
+    // boxes and the wire list are read by no press.
+    enterPresses(c.bestButton, {c.pitch, c.angle});
+    enterPresses(c.mButton, {c.mPitch, c.mAngle, c.wire, c.pitchDiameter});
     return c;
 }
 
-// The pitch in mm from the pitch box: as typed, or 25.4 over the threads
-// per inch. Refused as too large when the quotient is (a tiny count).
-std::optional<double> pitchOf(Inputs& in, QLineEdit* box, bool threadsPerInch, double typed) {
-    const double pitch = threadsPerInch ? pitchOfThreadsPerInch(typed) : typed;
+// The pitch in mm from the pitch box (above 0): as typed, or 25.4 over the
+// threads per inch. Refused as too large when the quotient is (a tiny count).
+std::optional<double> pitchOf(Inputs& in, QLineEdit* box, bool threadsPerInch) {
+    const std::optional<double> typed = in.positive(box);
+    if (!typed) return std::nullopt;
+    const double pitch = threadsPerInch ? pitchOfThreadsPerInch(*typed) : *typed;
     if (!in.require(std::isfinite(pitch), box, notes::tooLarge())) return std::nullopt;
     return pitch;
 }
 
-// The best wire of one frame.
+// The best wire of one frame. The flank angle may be negative, as the
+// formula takes it, but not 0: no thread has a flat profile.
 void showBestWire(QLineEdit* angleBox, QLineEdit* pitchBox, bool threadsPerInch, FormatBox* result) {
-    Inputs in;
+    Inputs in({result});
     const std::optional<double> angle = in.nonZero(angleBox);
-    const std::optional<double> typed = in.nonZero(pitchBox);
+    const std::optional<double> pitch = pitchOf(in, pitchBox, threadsPerInch);
     if (!in.ok()) return;
-    const std::optional<double> pitch = pitchOf(in, pitchBox, threadsPerInch, *typed);
-    if (!in.ok()) return;
-    const std::optional<double> wire = bestWireDiameter(FlankAngle{*angle}, Pitch{*pitch});
-    if (!wire) {
-        in.refuse(largestOf({{angleBox, *angle}, {pitchBox, *pitch}}), notes::tooLarge());
-        return;
-    }
-    writePlain(result, *wire);
+    WritePlan plan(in);
+    if (const std::optional<double> wire = bestWireDiameter(FlankAngle{*angle}, Pitch{*pitch}))
+        plan.plain(result, *wire);
+    else
+        plan.reject();
+    if (!plan.commit()) in.refuse(largestOf({{angleBox, *angle}, {pitchBox, *pitch}}), notes::tooLarge());
 }
 
-// The M value of one frame.
+// The M value of one frame. A pitch and a pitch diameter are sizes, above 0;
+// the wire is taken as typed.
 void showOverWires(QLineEdit* wireBox, QLineEdit* angleBox, QLineEdit* pitchBox, QLineEdit* pitchDiameterBox,
                    bool threadsPerInch, FormatBox* result) {
-    Inputs in;
+    Inputs in({result});
     const std::optional<double> wire = in.number(wireBox);
     const std::optional<double> angle = in.nonZero(angleBox);
-    const std::optional<double> typed = in.nonZero(pitchBox);
-    const std::optional<double> pitchDiameter = in.number(pitchDiameterBox);
+    const std::optional<double> pitch = pitchOf(in, pitchBox, threadsPerInch);
+    const std::optional<double> pitchDiameter = in.positive(pitchDiameterBox);
     if (!in.ok()) return;
-    const std::optional<double> pitch = pitchOf(in, pitchBox, threadsPerInch, *typed);
-    if (!in.ok()) return;
-    const std::optional<double> m =
-        threeWireM(FlankAngle{*angle}, PitchDiameter{*pitchDiameter}, Wire{*wire}, Pitch{*pitch});
-    if (!m) {
-        // An angle so near 0 that its sine or tangent divides to infinity,
-        // or else the largest length.
-        const double h = threeWireHalfAngle(FlankAngle{*angle});
-        const bool angleFault = !std::isfinite(1 / std::sin(h)) || !std::isfinite(1 / std::tan(h));
-        in.refuse(angleFault ? angleBox
-                             : largestOf({{wireBox, *wire}, {pitchBox, *pitch}, {pitchDiameterBox, *pitchDiameter}}),
-                  notes::tooLarge());
-        return;
-    }
-    writePlain(result, *m);
+    WritePlan plan(in);
+    if (const std::optional<double> m =
+            threeWireM(FlankAngle{*angle}, PitchDiameter{*pitchDiameter}, Wire{*wire}, Pitch{*pitch}))
+        plan.plain(result, *m);
+    else
+        plan.reject();
+    if (plan.commit()) return;
+    // An angle so near 0 that its cosecant or cotangent alone is too large
+    // to show, or else the largest length.
+    const double h = threeWireHalfAngle(FlankAngle{*angle});
+    const bool angleFault = !showable(1 / std::sin(h)) || !showable(1 / std::tan(h));
+    in.refuse(angleFault ? angleBox
+                         : largestOf({{wireBox, *wire}, {pitchBox, *pitch}, {pitchDiameterBox, *pitchDiameter}}),
+              notes::tooLarge());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void TestForm11::opensAsDesigned() {
 
 // The three inputs as typed, and the texts of the result boxes afterwards
 // (every box is written), or, for a refused press, the box refused and its
-// note (no box is written).
+// note (every result box is empty).
 void TestForm11::calculate_data() {
     QTest::addColumn<QString>("d1");
     QTest::addColumn<QString>("m");
@@ -116,16 +116,26 @@ void TestForm11::calculate_data() {
                                      << "-1" << QStringList{"txtc10=-3", "txtc20= 42", "txtc30= 34", "txtq= 25"}
                                      << QString() << QString();
 
-    // Refused: a module or reference diameter of 0, a box without a leading
-    // number or with a decimal comma, a number beyond single precision.
-    const QString number = quorvil::notes::number(), positive = quorvil::notes::nonZero(),
+    // Refused: a module or reference diameter of 0 or less, a box without a
+    // leading number or with a decimal comma, a number beyond single
+    // precision, a result too large to show.
+    const QString number = quorvil::notes::number(), positive = quorvil::notes::positive(),
                   large = quorvil::notes::tooLarge();
     QTest::newRow("module 0") << "22.4"
                               << "0"
                               << "1" << QStringList{} << "txtmc" << positive;
+    QTest::newRow("module negative") << "22.4"
+                                     << "-2"
+                                     << "1" << QStringList{} << "txtmc" << positive;
+    QTest::newRow("module 0 in single precision") << "22.4"
+                                                  << "1e-50"
+                                                  << "1" << QStringList{} << "txtmc" << positive;
     QTest::newRow("diameter 0") << "0"
                                 << "2"
                                 << "1" << QStringList{} << "txtdf" << positive;
+    QTest::newRow("diameter negative") << "-35.5"
+                                       << "1.5"
+                                       << "4" << QStringList{} << "txtdf" << positive;
     QTest::newRow("empty boxes") << ""
                                  << ""
                                  << "" << QStringList{} << "txtmc" << number;
@@ -141,12 +151,18 @@ void TestForm11::calculate_data() {
     QTest::newRow("beyond single precision") << "1e39"
                                              << "2"
                                              << "1" << QStringList{} << "txtdf" << large;
-    QTest::newRow("root diameter beyond single precision") << "-3e38"
-                                                           << "2e37"
-                                                           << "1" << QStringList{} << "txtdf" << large;
+    QTest::newRow("diameter too large to show") << "1e16"
+                                                << "2"
+                                                << "1" << QStringList{} << "txtdf" << large;
+    QTest::newRow("module too large to show") << "22.4"
+                                              << "1e15"
+                                              << "1" << QStringList{} << "txtmc" << large;
     QTest::newRow("quotient beyond single precision") << "1e10"
                                                       << "1e-30"
                                                       << "1" << QStringList{} << "txtmc" << large;
+    QTest::newRow("quotient too large to show") << "1e10"
+                                                << "1e-6"
+                                                << "1" << QStringList{} << "txtmc" << large;
 }
 
 void TestForm11::calculate() {
@@ -157,7 +173,11 @@ void TestForm11::calculate() {
     QFETCH(QString, at);
     QFETCH(QString, note);
 
-    for (const QString& n : kResults) p.type(n, kUntouched);
+    // Results the program wrote, not the user.
+    for (const QString& n : kResults) {
+        p.box(n)->setText(kUntouched);
+        p.box(n)->setModified(false);
+    }
     // Pasted, as typing cannot enter every character.
     p.box("txtdf")->insert(d1);
     p.box("txtmc")->insert(m);
@@ -174,11 +194,12 @@ void TestForm11::calculate() {
         const int eq = int(s.indexOf('='));
         QCOMPARE(p.text(s.left(eq)), s.mid(eq + 1));
     }
-    // A refused press changes no box; otherwise every box was written.
+    // A refused press empties every result box; otherwise every box was
+    // written.
     if (!note.isEmpty()) QVERIFY2(p.refused(at, note), p.why());
     for (const QString& n : kResults) {
         if (!note.isEmpty())
-            QCOMPARE(p.text(n), kUntouched);
+            QCOMPARE(p.text(n), QString());
         else
             QVERIFY2(p.text(n) != kUntouched, qPrintable(n));
     }
@@ -197,6 +218,9 @@ void TestForm11::noTextOfAnEarlierPress_data() {
         << withWire << QStringList{"txtdf=50", "txtmc=5", "txtz1=4", "click:Command2"};
     QTest::newRow("module 2.01 has no wire row")
         << withWire << QStringList{"txtdf=40", "txtmc=2.01", "txtz1=1", "click:Command2"};
+    QTest::newRow("then a module of 0") << withWire << QStringList{"txtdf=22.4", "txtmc=0", "txtz1=1", "click:Command2"};
+    QTest::newRow("then a worm too large to show")
+        << withWire << QStringList{"txtdf=1e16", "txtmc=2", "txtz1=1", "click:Command2"};
 }
 
 void TestForm11::noTextOfAnEarlierPress() {

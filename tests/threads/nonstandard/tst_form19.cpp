@@ -66,7 +66,7 @@ private slots:
     void noTextOfAnEarlierPress();
     void trapWritesAll34Boxes();
     void classChangeComputesNothing();
-    void enterRunsTrapezoidalCalculation();
+    void enterPressesItsTabsButton();
     void printsTabInFront();
 
 private:
@@ -74,11 +74,8 @@ private:
         for (const QString& n : names) p.type(n, text);
     }
     // Every metric result box "x", but the wire boxes, which a press reads
-    // where the wire table has no row: empty, as in a new window.
-    void fillMetricResults() const {
-        fill(metricResultBoxes(), QStringLiteral("x"));
-        fill({"w15", "w19"}, QString());
-    }
+    // where the wire table has no row: as in a new window.
+    void fillMetricResults() const { fill(metricResultsButWires(), QStringLiteral("x")); }
     QStringList metricResultsButWires() const {
         QStringList names = metricResultBoxes();
         names.removeAll(QStringLiteral("w15"));
@@ -326,23 +323,30 @@ void TestForm19::metricRejectedInputs_data() {
     QTest::newRow("decimal comma") << "16" << "1,5" << "w2" << decimalPoint();
     QTest::newRow("P zero") << "16" << "0" << "w2" << positive();
     QTest::newRow("P negative") << "16" << "-1" << "w2" << positive();
+    QTest::newRow("d zero") << "0" << "2" << "w1" << positive();
+    QTest::newRow("d negative") << "-16" << "2" << "w1" << positive();
+    QTest::newRow("d too large to show") << "1e15" << "2" << "w1" << tooLarge();
     QTest::newRow("d beyond a double") << "1e400" << "2" << "w1" << tooLarge();
     QTest::newRow("d overflows") << "1.5e308" << "2" << "w1" << tooLarge();
     QTest::newRow("P overflows") << "16" << "1e308" << "w2" << tooLarge();
+    // The major-diameter tolerance over so fine a pitch is too large to show.
+    QTest::newRow("P too fine") << "16" << "1e-40" << "w2" << tooLarge();
     // Every double result finite, but the single-precision tolerance S not.
     QTest::newRow("tolerance beyond single") << "16" << "1e100" << "w2" << tooLarge();
 }
 
+// A refused press empties every box it writes: no answer of the press
+// before stands beside the input it cannot use.
 void TestForm19::metricRejectedInputs() {
     QFETCH(QString, d);
     QFETCH(QString, P);
     QFETCH(QString, at);
     QFETCH(QString, note);
-    fillMetricResults();
+    metric(QStringLiteral("16"), QStringLiteral("2"));
+    QVERIFY(!texts(metricResultBoxes()).contains(QString()));
     metric(d, P);
-    for (const QString& t : texts(metricResultsButWires())) QCOMPARE(t, QStringLiteral("x"));
-    QCOMPARE(texts({"w15", "w19"}), QStringList({QString(), QString()}));
     QVERIFY2(p.refused(at, note), p.why());
+    for (const QString& t : texts(metricResultBoxes())) QCOMPARE(t, QString());
 }
 
 void TestForm19::metricGapTakesRangeBelow() {
@@ -395,32 +399,37 @@ void TestForm19::metricWithoutGaugeRow() {
 }
 
 void TestForm19::metricWithoutWireRow() {
-    // A new window and a pitch without a wire row: the wire boxes hold no
-    // number, so the M values over them have none either.
+    // A new window and a pitch without a wire row: no wire, so no M value
+    // over it either; the gauge sizes need no wire.
     metric(QStringLiteral("36"), QStringLiteral("6"));
-    checkBoxes(QStringLiteral("w15= w19= w16=-- w20=-- w32=-- w39=--"));
-    QCOMPARE(p.text(QStringLiteral("w28")).isEmpty(), false);
-    // The M values use the wire that the box shows: here one the user typed.
-    p.type(QStringLiteral("w15"), QStringLiteral("3.5"));
+    checkBoxes(QStringLiteral("w15=-- w19=-- w16=-- w20=-- w32=-- w39=--"));
+    QCOMPARE(p.text(QStringLiteral("w28")), QStringLiteral("36.030"));
+    // A wire the user types is kept and used.
+    p.keys(QStringLiteral("w15"), QStringLiteral("3.5"));
     metric(QStringLiteral("36"), QStringLiteral("6"));
-    checkBoxes(QStringLiteral("w15=3.500 w19= w16=37.410 w20=--"));  // 36 - 9.09 + 10.5
+    checkBoxes(QStringLiteral("w15=3.500 w19=-- w16=37.410 w20=--"));  // 36 - 9.09 + 10.5
     QVERIFY(p.text(QStringLiteral("w32")) != QStringLiteral("--"));
-    // After a pitch with a row, a pitch without one keeps those wires.
+    // Kept over further presses, until the program writes the box.
+    metric(QStringLiteral("36"), QStringLiteral("5.8"));
+    checkBoxes(QStringLiteral("w15=3.500 w19=--"));
+    // The wires of a pitch with a row belong to that pitch: a pitch without
+    // one shows no wire, not the earlier pitch's.
     metric(QStringLiteral("10"), QStringLiteral("1.5"));
     checkBoxes(QStringLiteral("w15=.866 w19=1.008"));
     metric(QStringLiteral("10"), QStringLiteral("0.9"));
-    checkBoxes(QStringLiteral("w15=.866 w19=1.008 w16=11.235 w20=11.661"));  // 10 - 1.3635 + 3w
-    // A wire box the press must read that holds no number refuses the press.
-    p.type(QStringLiteral("w19"), QStringLiteral("1,0"));
-    fill(metricResultsButWires(), QStringLiteral("x"));
+    checkBoxes(QStringLiteral("w15=-- w19=-- w16=-- w20=-- w32=-- w39=--"));
+    // A wire box the press must read that holds no number refuses the
+    // press, which empties its results but keeps what the user typed.
+    p.keys(QStringLiteral("w15"), QStringLiteral("0.8"));
+    p.keys(QStringLiteral("w19"), QStringLiteral("1,0"));
     metric(QStringLiteral("10"), QStringLiteral("0.9"));
     QVERIFY2(p.refused(QStringLiteral("w19"), quorvil::notes::decimalPoint()), p.why());
-    QCOMPARE(p.text(QStringLiteral("w16")), QStringLiteral("x"));
+    checkBoxes(QStringLiteral("w15=.800 w19=1,0 w16= w20= w3="));
     // A wire so large that its M value cannot be shown: refused at the wire.
-    p.type(QStringLiteral("w19"), QStringLiteral("1e308"));
+    p.keys(QStringLiteral("w19"), QStringLiteral("1e308"));
     metric(QStringLiteral("10"), QStringLiteral("0.9"));
     QVERIFY2(p.refused(QStringLiteral("w19"), quorvil::notes::tooLarge()), p.why());
-    QCOMPARE(p.text(QStringLiteral("w16")), QStringLiteral("x"));
+    checkBoxes(QStringLiteral("w16= w20="));
 }
 
 void TestForm19::metricTapDrill() {
@@ -473,11 +482,15 @@ void TestForm19::trapRejectedInputs_data() {
     QTest::newRow("P zero") << "36" << "0" << "txtT2" << positive();
     QTest::newRow("P zero with unit") << "36" << "0mm" << "txtT2" << positive();
     QTest::newRow("P negative") << "36" << "-6" << "txtT2" << positive();
+    QTest::newRow("d zero") << "0" << "6" << "txtt1" << positive();
+    QTest::newRow("d empty of a number") << "mm" << "6" << "txtt1" << number();
+    QTest::newRow("d negative") << "-36" << "6" << "txtt1" << positive();
     QTest::newRow("d beyond a double") << "1e400" << "6" << "txtt1" << tooLarge();
     QTest::newRow("d beyond single") << "1e39" << "6" << "txtt1" << tooLarge();
     QTest::newRow("P beyond single") << "36" << "1e39" << "txtT2" << tooLarge();
-    // Both within the single range, D1 = d - P beyond it.
-    QTest::newRow("result beyond single") << "-3e38" << "3.1e38" << "txtT2" << tooLarge();
+    // Both within the single range, the results too large to show.
+    QTest::newRow("d too large to show") << "1e15" << "6" << "txtt1" << tooLarge();
+    QTest::newRow("P too large to show") << "36" << "3e38" << "txtT2" << tooLarge();
 }
 
 void TestForm19::trapRejectedInputs() {
@@ -486,15 +499,16 @@ void TestForm19::trapRejectedInputs() {
     QFETCH(QString, at);
     QFETCH(QString, note);
     showTab(1);
-    fill(trapResultBoxes(), QStringLiteral("x"));
+    trap(QStringLiteral("36"), QStringLiteral("6"));
+    QVERIFY(!texts(trapResultBoxes()).contains(QString()));
     trap(d, P);
-    for (const QString& t : texts(trapResultBoxes())) QCOMPARE(t, QStringLiteral("x"));
     QVERIFY2(p.refused(at, note), p.why());
+    for (const QString& t : texts(trapResultBoxes())) QCOMPARE(t, QString());
 }
 
 // Every press answers for the inputs on screen: after an earlier press, the
-// texts are what the second press alone gives, but for the wire boxes the
-// metric tab keeps (and the M values it computes over them).
+// texts are what the second press alone gives in a new window, but for the
+// boxes the user typed into.
 void TestForm19::noTextOfAnEarlierPress_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
@@ -510,14 +524,23 @@ void TestForm19::noTextOfAnEarlierPress_data() {
     QTest::newRow("Tr40x7, then 40x11 without any row")
         << trap + QStringList{"txtt1=40", "txtT2=7", "click:Command2"}
         << trap + QStringList{"txtt1=40", "txtT2=11", "click:Command2"} << QStringList{};
-    QTest::newRow("M16x2 6H, then 200x12 7H without a gauge band")
+    QTest::newRow("Tr36x6, then a pitch of 0")
+        << trap + QStringList{"txtt1=36", "txtT2=6", "click:Command2"}
+        << trap + QStringList{"txtt1=36", "txtT2=0", "click:Command2"} << QStringList{};
+    QTest::newRow("M16x2 6H, then 200x12 7H without a gauge band or wires")
         << metric + QStringList{"w1=16", "w2=2", "click:Op5", "click:Command1"}
-        << metric + QStringList{"w1=200", "w2=12", "click:Op6", "click:Command1"}
-        << QStringList{"w15", "w19", "w16", "w20"};
+        << metric + QStringList{"w1=200", "w2=12", "click:Op6", "click:Command1"} << QStringList{};
     QTest::newRow("M1x0.01 5H without a band, after M10x0.35 in band 2")
         << metric + QStringList{"w1=10", "w2=0.35", "click:Op4", "click:Command1"}
-        << metric + QStringList{"w1=1", "w2=0.01", "click:Op5", "click:Command1"}
-        << QStringList{"w15", "w19", "w16", "w20"};
+        << metric + QStringList{"w1=1", "w2=0.01", "click:Op5", "click:Command1"} << QStringList{};
+    QTest::newRow("M16x2, then a negative pitch")
+        << metric + QStringList{"w1=16", "w2=2", "click:Command1"}
+        << metric + QStringList{"w1=16", "w2=-2", "click:Command1"} << QStringList{};
+    // The user types the wires where the pitch has no row: the press reads
+    // them and refuses one; what the user typed stays.
+    QTest::newRow("M10x1.5, then M10x0.9 over a typed wire and a refused one")
+        << metric + QStringList{"w1=10", "w2=1.5", "click:Command1"}
+        << metric + QStringList{"w1=10", "w2=0.9", "w15=0.8", "w19=abc", "click:Command1"} << QStringList{};
 }
 
 void TestForm19::noTextOfAnEarlierPress() {
@@ -549,23 +572,31 @@ void TestForm19::classChangeComputesNothing() {
     QCOMPARE(texts(metricResultBoxes() + trapResultBoxes()), before);
 }
 
-void TestForm19::enterRunsTrapezoidalCalculation() {
+// Enter in a box or on a class option presses the calculation of its own
+// tab, never the other tab's; the tst_enter table has the boxes.
+void TestForm19::enterPressesItsTabsButton() {
     p.type({"txtt1=36", "txtT2=6", "w1=16", "w2=2"});
-    // Tab 0 in front, focus in a metric input box.
-    QTest::keyClick(p.box(QStringLiteral("w1")), Qt::Key_Return);
-    QCOMPARE(p.text(QStringLiteral("txtT16")), QStringLiteral("36.912"));
-    for (const QString& t : texts(metricResultBoxes())) QVERIFY(t.isEmpty());
-    // On an option too.
-    p.box(QStringLiteral("txtT16"))->clear();
-    QTest::keyClick(p.get<QRadioButton>(QStringLiteral("Op2")), Qt::Key_Enter);
+    const auto enterOn = [](QWidget* control) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+    };
+    enterOn(p.box(QStringLiteral("w1")));
+    QCOMPARE(p.text(QStringLiteral("w16")), QStringLiteral("16.441"));
+    for (const QString& t : texts(trapResultBoxes())) QVERIFY(t.isEmpty());
+    // On a class option, the class it now shows.
+    p.click(QStringLiteral("Op3"));
+    enterOn(p.get<QRadioButton>(QStringLiteral("Op3")));
+    QCOMPARE(p.text(QStringLiteral("w4")), QStringLiteral(".000"));
+    for (const QString& t : texts(trapResultBoxes())) QVERIFY(t.isEmpty());
+    // On the trapezoidal tab likewise.
+    showTab(1);
+    enterOn(p.get<QRadioButton>(QStringLiteral("Op8")));
     QCOMPARE(p.text(QStringLiteral("txtT16")), QStringLiteral("36.912"));
     // Enter on a button presses that button.
-    p.box(QStringLiteral("txtT16"))->clear();
-    auto* command1 = p.get<QAbstractButton>(QStringLiteral("Command1"));
-    command1->setFocus();
-    QTest::keyClick(command1, Qt::Key_Return);
+    p.box(QStringLiteral("w16"))->clear();
+    showTab(0);
+    enterOn(p.get<QAbstractButton>(QStringLiteral("Command1")));
     QCOMPARE(p.text(QStringLiteral("w16")), QStringLiteral("16.441"));
-    QCOMPARE(p.text(QStringLiteral("txtT16")), QString());
 }
 
 void TestForm19::printsTabInFront() {

@@ -22,6 +22,8 @@ private slots:
     void opensAsDesigned();
     void buttons_data();
     void buttons();
+    void noTextOfAnEarlierPress_data();
+    void noTextOfAnEarlierPress();
     void resultBoxesFormatWhatIsTyped_data();
     void resultBoxesFormatWhatIsTyped();
     void wireListsChangeNothing();
@@ -82,14 +84,16 @@ void TestForm8::buttons_data() {
     QTest::newRow("M tpi 6 29") << "Command5" << QStringList{"sz40=6", "sz50=29", "sz60=2.217", "sz70=40"} << "sz80"
                                 << "42.887" << QString();
 
-    // Negative numbers are computed with as typed.
-    QTest::newRow("best wire negative pitch") << "Command3" << QStringList{"sz1=-1.5", "sz2=60"} << "sz3"
-                                              << "-0.866" << QString();
+    // A flank angle is taken as typed, negative too.
+    QTest::newRow("best wire negative angle") << "Command3" << QStringList{"sz1=1.5", "sz2=-60"} << "sz3"
+                                              << "0.866" << QString();
 
-    // Inputs that give no result are refused: every box stays as it was, and
-    // the note stands beside the box named.
-    const QString number = quorvil::notes::number(), positive = quorvil::notes::nonZero(),
-                  large = quorvil::notes::tooLarge();
+    // Inputs that give no result are refused: the press's result box is
+    // empty, every other box stays as it was, and the note stands beside
+    // the box named. A pitch, a count of threads and a pitch diameter are
+    // sizes, above 0; an angle of 0 divides by 0.
+    const QString number = quorvil::notes::number(), positive = quorvil::notes::positive(),
+                  nonZero = quorvil::notes::nonZero(), large = quorvil::notes::tooLarge();
     QTest::newRow("best wire empty pitch") << "Command3" << QStringList{"sz2=60"} << "sz3"
                                            << "sz1" << number;
     QTest::newRow("best wire letters") << "Command3" << QStringList{"sz1=1.5mm", "sz2=60"} << "sz3"
@@ -97,21 +101,40 @@ void TestForm8::buttons_data() {
     QTest::newRow("best wire decimal comma") << "Command3" << QStringList{"sz1=1,5", "sz2=60"} << "sz3"
                                              << "sz1" << quorvil::notes::decimalPoint();
     QTest::newRow("best wire angle 0") << "Command3" << QStringList{"sz1=1.5", "sz2=0"} << "sz3"
-                                       << "sz2" << positive;
+                                       << "sz2" << nonZero;
     QTest::newRow("best wire pitch 0") << "Command3" << QStringList{"sz1=0", "sz2=60"} << "sz3"
                                        << "sz1" << positive;
+    QTest::newRow("best wire negative pitch") << "Command3" << QStringList{"sz1=-1.5", "sz2=60"} << "sz3"
+                                              << "sz1" << positive;
+    QTest::newRow("best wire too large to show") << "Command3" << QStringList{"sz1=2e15", "sz2=60"} << "sz3"
+                                                 << "sz1" << large;
     QTest::newRow("best wire overflow") << "Command3" << QStringList{"sz1=1e308", "sz2=179"} << "sz3"
                                         << "sz1" << large;
     QTest::newRow("best wire angle overflow") << "Command3" << QStringList{"sz1=1", "sz2=1.7e308"} << "sz3"
                                               << "sz2" << large;
     QTest::newRow("best wire tpi 0") << "Command6" << QStringList{"sz10=0", "sz20=60"} << "sz30"
                                      << "sz10" << positive;
+    QTest::newRow("best wire tpi negative") << "Command6" << QStringList{"sz10=-8", "sz20=60"} << "sz30"
+                                            << "sz10" << positive;
     QTest::newRow("best wire tiny tpi") << "Command6" << QStringList{"sz10=1e-310", "sz20=60"} << "sz30"
                                         << "sz10" << large;
     QTest::newRow("best wire tpi lone minus") << "Command6" << QStringList{"sz10=-", "sz20=60"} << "sz30"
                                               << "sz10" << number;
     QTest::newRow("M angle 0") << "Command2" << QStringList{"sz4=2", "sz5=0", "sz6=1.157", "sz7=18.701"} << "sz8"
-                               << "sz5" << positive;
+                               << "sz5" << nonZero;
+    QTest::newRow("M negative pitch") << "Command2" << QStringList{"sz4=-2", "sz5=60", "sz6=1.157", "sz7=18.701"}
+                                      << "sz8"
+                                      << "sz4" << positive;
+    QTest::newRow("M pitch diameter 0") << "Command2" << QStringList{"sz4=2", "sz5=60", "sz6=1.157", "sz7=0"}
+                                        << "sz8"
+                                        << "sz7" << positive;
+    // An angle so small that its cotangent alone is too large to show.
+    QTest::newRow("M angle too small") << "Command2" << QStringList{"sz4=2", "sz5=1e-14", "sz6=1.157", "sz7=18.701"}
+                                       << "sz8"
+                                       << "sz5" << large;
+    QTest::newRow("M too large to show") << "Command2" << QStringList{"sz4=2", "sz5=60", "sz6=1.157", "sz7=1e15"}
+                                         << "sz8"
+                                         << "sz7" << large;
     QTest::newRow("M angle near 0") << "Command2" << QStringList{"sz4=2", "sz5=1e-320", "sz6=1.157", "sz7=18.701"}
                                     << "sz8"
                                     << "sz5" << large;
@@ -123,6 +146,9 @@ void TestForm8::buttons_data() {
                              << "sz40" << positive;
     QTest::newRow("M tpi empty diameter") << "Command5" << QStringList{"sz40=8", "sz50=60", "sz60=1.833"} << "sz80"
                                           << "sz70" << number;
+    QTest::newRow("M tpi negative diameter") << "Command5" << QStringList{"sz40=8", "sz50=60", "sz60=1.833", "sz70=-18"}
+                                             << "sz80"
+                                             << "sz70" << positive;
 }
 
 void TestForm8::buttons() {
@@ -134,8 +160,12 @@ void TestForm8::buttons() {
 
     // Decoys: every box that the button must not read holds a number, so a
     // handler that read across frames or tabs would show a wrong result.
+    // The result boxes hold an answer the program wrote.
     for (const QString& n : kBoxes) p.type(n, "7");
-    for (const char* n : {"sz3", "sz8", "sz30", "sz80"}) p.type(n, "9.999");
+    for (const char* n : {"sz3", "sz8", "sz30", "sz80"}) {
+        p.box(n)->setText("9.999");
+        p.box(n)->setModified(false);
+    }
     // Clear the button's own frame, then type what the row gives.
     const QMap<QString, QStringList> frame = {{"Command3", {"sz1", "sz2"}},
                                               {"Command6", {"sz10", "sz20"}},
@@ -153,12 +183,38 @@ void TestForm8::buttons() {
     auto after = allTexts();
     if (!note.isEmpty()) {
         QVERIFY2(p.refused(expected, note), p.why());
-        QCOMPARE(after, before);
+        QCOMPARE(after[resultBox], QString());
     } else {
         QCOMPARE(after[resultBox], expected);
-        after[resultBox] = before[resultBox];
-        QCOMPARE(after, before);  // no other box changed
     }
+    after[resultBox] = before[resultBox];
+    QCOMPARE(after, before);  // no other box changed
+}
+
+// Every press answers for the inputs on screen: after a first press and a
+// second one of the same frame, the window shows what the second alone
+// shows in a new window.
+void TestForm8::noTextOfAnEarlierPress_data() {
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::newRow("best wire, then a decimal comma")
+        << QStringList{"tab:SSTab1=0", "sz1=1.5", "sz2=60", "click:Command3"}
+        << QStringList{"tab:SSTab1=0", "sz1=1,5", "sz2=60", "click:Command3"};
+    QTest::newRow("best wire per inch, then a count of 0")
+        << QStringList{"sz10=8", "sz20=60", "click:Command6"} << QStringList{"sz10=0", "sz20=60", "click:Command6"};
+    QTest::newRow("M value, then an empty wire")
+        << QStringList{"tab:SSTab1=0", "sz4=2", "sz5=60", "sz6=1.157", "sz7=18.701", "click:Command2"}
+        << QStringList{"tab:SSTab1=0", "sz4=2", "sz5=60", "sz6=", "sz7=18.701", "click:Command2"};
+    QTest::newRow("M value per inch, then one too large to show")
+        << QStringList{"sz40=8", "sz50=60", "sz60=1.833", "sz70=18", "click:Command5"}
+        << QStringList{"sz40=8", "sz50=60", "sz60=1.833", "sz70=1e300", "click:Command5"};
+}
+
+void TestForm8::noTextOfAnEarlierPress() {
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    const QString stale = staleAfter(first, second);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
 }
 
 void TestForm8::resultBoxesFormatWhatIsTyped_data() {
