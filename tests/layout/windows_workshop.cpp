@@ -116,6 +116,9 @@ LayoutWindow layoutForm13() {
          "click:Command2"},
         {"m1=31.5", "m2=1250", "m3=4", "m5=210", "m6=0.9", "m7=4", "m8=0.5", "m9=5.2", "M11=130", "click:Command1",
          "click:Command2"},
+        // Refused: a decimal comma in the pressure, a fatigue strength of 0.
+        {"m1=2,5", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "click:Command1"},
+        {"m1=1", "m2=200", "m3=8", "m6=0.3", "m8=1.0", "m9=3.9", "M11=0", "click:Command2"},
     };
     // The check takes a label's text as one rectangle over all its lines;
     // these boxes stand in that rectangle, on no text (tst_form13 holds them

@@ -6,21 +6,32 @@ namespace quorvil::test {
 
 PressCases workshopPresses() {
     const Notes n;
+    const QStringList bolt = {"m1=1", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "m8=1.0", "m9=3.9", "M11=230"};
+    const QStringList spring = {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10",
+                                "txtA13=200",  "txtA14=400",   "txtA10=79"};
+    const QStringList springResults = {"txtA1", "txtA2",  "txtA3",  "txtA4",   "txtA5",  "txtA6",  "txtA7", "txtA8",
+                                       "txtA9", "txtA15", "txtA16", "txtA170", "txtA20", "txtA22", "txtA25"};
+    const QStringList inchRange = {"qzv3", "qzv4", "qzv5", "qzv6", "qzv7", "qzv8"};
     PressCases c;
     c.refusals = {
-        // Bolt: after the worked example, 1.6 MPa typed with a comma must not
-        // leave d1 of 1 MPa (10.16 where 12.85 is needed) standing.
+        // Bolt: after the worked example, 2.5 MPa typed with a comma must not
+        // leave d1 of 1 MPa (10.16 where 16.06 is needed) standing; the
+        // fatigue result is another press's.
         {"Form13",
-         {"m1=1", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "m8=1.0", "m9=3.9", "M11=230", "click:Command1",
-          "click:Command2"},
-         {"m1=1,6", "click:Command1"},
+         bolt + QStringList{"click:Command1", "click:Command2"},
+         {"m1=2,5", "click:Command1"},
          "m1",
-         n.comma, {/* emptied */}},
+         n.comma,
+         {"m4"}},
         {"Form13",
-         {"m1=1", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "m8=1.0", "m9=3.9", "M11=230", "click:Command2"},
+         bolt + QStringList{"click:Command1", "click:Command2"},
          {"M11=0", "click:Command2"},
          "M11",
-         n.positive, {/* emptied */}},
+         n.positive,
+         {"m10"}},
+        // A diameter of 1e15 mm or more is refused at the largest number.
+        {"Form13", bolt + QStringList{"click:Command1"}, {"m1=1e30", "click:Command1"}, "m1", n.large, {"m4"}},
+        {"Form13", bolt + QStringList{"click:Command2"}, {"m2=1e20", "click:Command2"}, "m2", n.large, {"m10"}},
         // Converter: a numerator over no denominator, letters.
         {"Form6",
          {"Text1000=1", "text3000=2", "text4000=3", "click:Command1000"},
@@ -43,7 +54,15 @@ PressCases workshopPresses() {
          n.number, {/* emptied */}},
     };
     c.enter = {
-        {"Form13", {}, "m1", "Command1"},
+        // Bolt: the static way where it reads the box, else the fatigue way.
+        {"Form13", bolt, "m1", "Command1"},
+        {"Form13", bolt, "m7", "Command1"},
+        {"Form13", bolt, "m6", "Command1"},
+        {"Form13", bolt, "m8", "Command2"},
+        {"Form13", bolt, "m9", "Command2"},
+        {"Form13", bolt, "M11", "Command2"},
+        {"Form13", bolt, "m4", ""},
+        {"Form13", bolt, "m10", ""},
     };
     return c;
 }
