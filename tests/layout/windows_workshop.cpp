@@ -90,6 +90,10 @@ LayoutWindow layoutForm6() {
          "click:Command789", "x1=-6.2831852", "click:Command1"},
         {"Text1000=99", "text3000=63", "text4000=64", "click:Command1000", "qzv1=99.9995", "qzv2=100.0005",
          "click:Command4", "c440=359.99999", "click:Command121", "click:Command201", "click:Command20"},
+        // Refused, with the note beside the box: the right column's and the
+        // bottom row's.
+        {"qzv55=1e300", "click:Command789"},
+        {"x1=1e14", "click:Command1"},
     };
     return w;
 }
