@@ -106,6 +106,9 @@ LayoutWindow layoutForm14() {
          "click:Command1"},
         {"pick:txtCombo2=40", "pick:txtCombo1=37", "txtA12=600", "txtA21=150", "txtA13=8000", "txtA14=20000",
          "txtA18=500", "txtA10=79", "click:Command1"},
+        // Refused: the loads too large to show.
+        {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10", "txtA13=200", "txtA14=1e20", "txtA10=79",
+         "click:Command1"},
         {"pick:txtCombo2=0", "pick:txtCombo1=37", "txtA12=1000", "txtA21=1", "txtA13=0.5", "txtA14=1", "txtA10=79",
          "click:Command1", "click:Command2"},
     };

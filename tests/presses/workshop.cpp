@@ -78,19 +78,26 @@ PressCases workshopPresses() {
          {"c10", "c20", "c30"}},
         {"Form6", {"qzv55=60", "click:Command789"}, {"qzv55=1e300", "click:Command789"}, "qzv55", n.large, {"qzv66"}},
         {"Form6", {"x1=1.047198", "click:Command1"}, {"x1=1e14", "click:Command1"}, "x1", n.large, {"x2"}},
-        // Spring: equal loads, a series header for the wire.
+        // Spring: equal loads, a series header for the wire, a load too large
+        // to show.
         {"Form14",
-         {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10", "txtA13=200", "txtA14=400", "txtA10=79",
-          "click:Command1"},
+         spring + QStringList{"click:Command1"},
          {"txtA13=400", "click:Command1"},
          "txtA14",
-         notes::equalLoads(), {/* emptied */}},
+         notes::equalLoads(),
+         springResults},
         {"Form14",
-         {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10", "txtA13=200", "txtA14=400", "txtA10=79",
-          "click:Command1"},
+         spring + QStringList{"click:Command1"},
          {"txtCombo2=第二系列", "click:Command1"},
          "txtCombo2",
-         n.number, {/* emptied */}},
+         n.number,
+         springResults},
+        {"Form14",
+         spring + QStringList{"click:Command1"},
+         {"txtA14=1e20", "click:Command1"},
+         "txtA14",
+         n.large,
+         springResults},
     };
     c.enter = {
         // Bolt: the static way where it reads the box, else the fatigue way.
@@ -113,6 +120,10 @@ PressCases workshopPresses() {
         {"Form6", {}, "c44", ""},
         {"Form6", {}, "qzv66", ""},
         {"Form6", {}, "x2", ""},
+        // Spring: every input, the combos' text too; no result box.
+        {"Form14", spring, "txtCombo1", "Command1"},
+        {"Form14", spring, "txtA18", "Command1"},
+        {"Form14", spring, "txtA9", ""},
     };
     return c;
 }
