@@ -8,6 +8,7 @@
 #include <QResource>
 
 #include <array>
+#include <cmath>
 
 #include "buildsettings.h"
 #include "common/numtext.h"
@@ -26,6 +27,11 @@
 using namespace quorvil;
 
 namespace {
+
+// The millimetres the converter's box shows whole: up to 13 digits and the
+// sign (the single text has no exponent below 1E+15, and 15 characters no
+// longer fit the box).
+constexpr double kLargestConverted = 1e13;
 
 struct LaunchButton {
     QString caption;
@@ -165,10 +171,12 @@ void Form1::Command21_Click() {
 void Form1::txtt1_Change() {
     // The converter works in single precision: the inch value and the product
     // are each reduced to the nearest single. Text that holds no number reads
-    // as 0; a number beyond the single range, or one whose product is, and a
-    // decimal comma (never taken for the end of a number) have no value.
+    // as 0. A number beyond the single range, or whose product is too large
+    // for the box, and a decimal comma (never taken for the end of a number)
+    // show no millimetres; the note beside the inch box says why.
     const std::string text = boxText(txtT1).toStdString();
     std::optional<float> mm;
+    QString note = notes::tooLarge();
     switch (leadingFault(text)) {
     case ReadFault::None:
         if (const std::optional<float> inches = toSingle(*readLeadingNumber(text)))
@@ -176,8 +184,18 @@ void Form1::txtt1_Change() {
         break;
     case ReadFault::Empty:
     case ReadFault::NotANumber: mm = 0.0f; break;
-    case ReadFault::DecimalComma:
+    case ReadFault::DecimalComma: note = notes::decimalPoint(); break;
     case ReadFault::TooLarge: break;
     }
-    writeSignedSingle(txtT2, mm);
+    if (mm && std::fabs(*mm) < kLargestConverted) {
+        writeSignedSingle(txtT2, mm);
+        return;
+    }
+    txtT2->clear();
+    // The box follows the typing: the note shows beside it while the user
+    // goes on typing where the cursor is, nothing selected for the next key
+    // to replace.
+    const int cursor = txtT1->cursorPosition();
+    refuse(txtT1, note);
+    txtT1->setCursorPosition(cursor);
 }

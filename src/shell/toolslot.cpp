@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include "common/ui/refusal.h"
+
 #ifdef QUORVIL_SLOT_RESOURCES
 static void initSlotResources() { Q_INIT_RESOURCE(slots); }
 #else
@@ -59,7 +61,13 @@ bool ToolSlot::start() {
     return QProcess::startDetached(target, {}, QFileInfo(target).path());
 }
 
-void ToolSlot::mouseDoubleClickEvent(QMouseEvent*) { start(); }
+void ToolSlot::mouseDoubleClickEvent(QMouseEvent*) {
+    // A double-click that starts nothing says so beside the slot.
+    if (!isFilled())
+        refuse(this, QStringLiteral("此版本未附带该程序"));
+    else if (!start())
+        refuse(this, QStringLiteral("无法启动该程序"));
+}
 
 void ToolSlot::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);

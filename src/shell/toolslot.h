@@ -1,7 +1,9 @@
 // A tool slot of the collected-tools window: a framed box that may carry an
 // outside program packaged into the executable. A double-click on a filled
 // slot starts its program as a separate, detached process (explicit path, no
-// arguments, no shell) and does not wait for it. An empty slot does nothing.
+// arguments, no shell) and does not wait for it. A double-click that starts
+// nothing (an empty slot, a program that cannot be started) says so beside
+// the slot.
 #pragma once
 
 #include <QFrame>

@@ -4,15 +4,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/linesketch.h"
+#include "common/ui/refusal.h"
+#include "common/ui/writeplan.h"
 #include "workshop/bolt.h"
 #include "workshop/cylindersketch.h"
-#include "workshop/pressinputs.h"
 
 using namespace quorvil;
 
@@ -115,33 +115,58 @@ Form13::Form13() : ToolWindow(QStringLiteral("Form13"), QStringLiteral("4.螺栓
 
     connect(calculateStatic, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(calculateFatigue, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    setDefaultButton(this, calculateStatic);
+    // Enter calculates with the box being typed in: the static way where it
+    // reads the box (the bore, pressure and bolt count too), the fatigue way
+    // for the fatigue inputs.
+    setDefaultButton(calculateStatic, {m1, m2, m3, m5, m6, m7});
+    enterPresses(calculateFatigue, {m8, m9, M11});
 }
 
 // Pressure, bore, bolt count, strengths and coefficients are all above 0:
 // a zero divides by zero or gives no bolt, a negative value takes the root
-// of a negative number or answers a question nobody asked.
+// of a negative number or answers a question nobody asked. A result too
+// large to show is refused at the largest number typed.
 
 void Form13::Command1_Click() {
-    PressInputs v;
-    const double bore = v.positive(m2), pressure = v.positive(m1), bolts = v.positive(m3);
-    const double stiffness = v.positive(m6), preloadFactor = v.positive(m7), yieldStrength = v.positive(m5);
-    if (!v.ok()) return;
-    const auto load = boltWorkingLoad(pressure, bore, bolts);
-    const auto d1 = load ? staticMinorDiameter(*load, stiffness, preloadFactor, yieldStrength) : std::nullopt;
-    if (!d1) return v.refuseTooLarge();
-    writePlain(m4, *d1);
+    Inputs in({m4});
+    const auto bore = in.positive(m2), pressure = in.positive(m1), bolts = in.positive(m3);
+    const auto stiffness = in.positive(m6), preloadFactor = in.positive(m7), yieldStrength = in.positive(m5);
+    if (!in.ok()) return;
+    const auto load = boltWorkingLoad(*pressure, *bore, *bolts);
+    const auto d1 = load ? staticMinorDiameter(*load, *stiffness, *preloadFactor, *yieldStrength) : std::nullopt;
+    WritePlan plan(in);
+    if (d1)
+        plan.plain(m4, *d1);
+    else
+        plan.reject();
+    if (!plan.commit())
+        in.refuse(
+            largestOf(
+                {{m2, bore}, {m1, pressure}, {m3, bolts}, {m6, stiffness}, {m7, preloadFactor}, {m5, yieldStrength}}),
+            notes::tooLarge());
 }
 
 void Form13::Command2_Click() {
-    PressInputs v;
-    const double bore = v.positive(m2), pressure = v.positive(m1), bolts = v.positive(m3);
-    const double concentration = v.positive(m9), sizeFactor = v.positive(m8), fatigueStrength = v.positive(M11);
-    const double stiffness = v.positive(m6);
-    if (!v.ok()) return;
-    const auto load = boltWorkingLoad(pressure, bore, bolts);
+    Inputs in({m10});
+    const auto bore = in.positive(m2), pressure = in.positive(m1), bolts = in.positive(m3);
+    const auto concentration = in.positive(m9), sizeFactor = in.positive(m8), fatigueStrength = in.positive(M11);
+    const auto stiffness = in.positive(m6);
+    if (!in.ok()) return;
+    const auto load = boltWorkingLoad(*pressure, *bore, *bolts);
     const auto d1 =
-        load ? fatigueMinorDiameter(*load, stiffness, concentration, sizeFactor, fatigueStrength) : std::nullopt;
-    if (!d1) return v.refuseTooLarge();
-    writePlain(m10, *d1);
+        load ? fatigueMinorDiameter(*load, *stiffness, *concentration, *sizeFactor, *fatigueStrength) : std::nullopt;
+    WritePlan plan(in);
+    if (d1)
+        plan.plain(m10, *d1);
+    else
+        plan.reject();
+    if (!plan.commit())
+        in.refuse(largestOf({{m2, bore},
+                             {m1, pressure},
+                             {m3, bolts},
+                             {m9, concentration},
+                             {m8, sizeFactor},
+                             {M11, fatigueStrength},
+                             {m6, stiffness}}),
+                  notes::tooLarge());
 }

@@ -157,7 +157,9 @@ Form14::Form14() : ToolWindow(QStringLiteral("Form14"), QStringLiteral("5.压缩
 
     connect(calculate, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(clear, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    setDefaultButton(this, calculate);
+    // Enter in any input calculates; the allowable shear stress enters no
+    // formula, but it is one of the inputs the calculation is made for.
+    setDefaultButton(calculate, {txtCombo2, txtCombo1, txtA12, txtA21, txtA13, txtA14, txtA18, txtA10});
 }
 
 void Form14::Command1_Click() {
@@ -165,7 +167,9 @@ void Form14::Command1_Click() {
     // allowable shear stress enters no formula and is not read. Negative
     // values go through the formulas, but a divisor may not be 0: d, D2,
     // the stroke, F2, G and the rate F2 - F1.
-    PressInputs v(Held::Single);
+    PressInputs v({txtA1, txtA2, txtA3, txtA4, txtA5, txtA6, txtA7, txtA8, txtA9, txtA15, txtA16, txtA170, txtA20,
+                   txtA22, txtA25},
+                  Held::Single);
     const double meanDiameter = v.leading(txtCombo1);
     v.require(meanDiameter != 0, txtCombo1, notes::nonZero());
     const double wire = v.leading(txtCombo2);
@@ -201,7 +205,7 @@ void Form14::Command1_Click() {
     plan.signSingle(txtA20, s->index);
     plan.signSingle(txtA22, s->slenderness);
     plan.signSingle(txtA25, s->helixAngle);
-    plan.commit();
+    if (!plan.commit()) v.refuseTooLarge();
 }
 
 void Form14::Command2_Click() {

@@ -9,21 +9,24 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/linesketch.h"
+#include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
 #include "common/units.h"
 #include "workshop/conversions.h"
-#include "workshop/pressinputs.h"
 
 using namespace quorvil;
 
 namespace {
 
-// Writes a conversion's one result; none, a result too large, refuses.
-void showResult(PressInputs& v, QLineEdit* box, std::optional<double> result) {
+// A conversion of one number to one result: none, or one too large to
+// show, refuses at the number typed.
+void showResult(Inputs& in, QLineEdit* box, QLineEdit* typed, std::optional<double> result) {
+    WritePlan plan(in);
     if (result)
-        writePlain(box, *result);
+        plan.plain(box, *result);
     else
-        v.refuseTooLarge();
+        plan.reject();
+    if (!plan.commit()) in.refuse(typed, notes::tooLarge());
 }
 
 }  // namespace
@@ -145,47 +148,83 @@ Form6::Form6() : ToolWindow(QStringLiteral("Form6"), QStringLiteral("18.公英�
     connect(clearDegrees, &QPushButton::clicked, this, [this] { Command20_Click(); });
     connect(radians, &QPushButton::clicked, this, [this] { Command789_Click(); });
     connect(degrees, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    setDefaultButton(this, degreesToDms);
+    // Enter converts in the frame being typed in.
+    enterPresses(inchFraction, {Text1000, text3000, text4000});
+    enterPresses(inchRange, {qzv1, qzv2});
+    enterPresses(dmsToDegrees, {c1, c2, c3});
+    setDefaultButton(degreesToDms, {c440});
+    enterPresses(radians, {qzv55});
+    enterPresses(degrees, {x1});
 }
 
 // Each conversion reads its boxes strictly; a result too large to show
 // refuses at the largest number typed.
 
+namespace {
+
+// A compound entry (a mixed fraction, an angle in degrees, minutes and
+// seconds) with every part empty holds no number to convert.
+bool anyTyped(Inputs& in, std::initializer_list<QLineEdit*> parts) {
+    for (QLineEdit* p : parts)
+        if (!isBlank(p)) return true;
+    in.refuse(*parts.begin(), notes::number());
+    return false;
+}
+
+}  // namespace
+
 void Form6::Command1000_Click() {
     // An empty whole counts as 0, and so does a fraction left empty.
-    PressInputs v;
-    const FractionParts f = v.fraction(Text1000, text3000, text4000);
-    if (!v.ok()) return;
-    const auto inches = mixedFractionInches(f.whole, f.numerator, f.denominator);
-    if (!inches) return v.refuseTooLarge();
-    WritePlan plan;
-    plan.plain(Text2000, *inches * kMillimetresPerInch);
-    plan.plain(Text1, *inches);
-    if (!plan.commit()) v.refuseTooLarge();
+    Inputs in({Text2000, Text1});
+    if (!anyTyped(in, {Text1000, text3000, text4000})) return;
+    const std::optional<FractionParts> f = in.fraction(Text1000, text3000, text4000);
+    if (!f) return;
+    const auto inches = mixedFractionInches(f->whole, f->numerator, f->denominator);
+    WritePlan plan(in);
+    if (inches) {
+        plan.plain(Text2000, *inches * kMillimetresPerInch);
+        plan.plain(Text1, *inches);
+    } else {
+        plan.reject();
+    }
+    if (!plan.commit())
+        in.refuse(largestOf({{Text1000, f->whole}, {text3000, f->numerator}, {text4000, f->denominator}}),
+                  notes::tooLarge());
 }
 
 void Form6::Command4_Click() {
-    PressInputs v;
-    const double a = v.number(qzv1), b = v.number(qzv2);
-    if (!v.ok()) return;
-    const auto r = inchRangeMillimetres(a, b);
-    if (!r) return v.refuseTooLarge();
-    WritePlan plan;
-    plan.plain(qzv4, r->mean);
-    plan.plain(qzv7, r->half);
-    plan.plain(qzv3, r->lower);
-    plan.plain(qzv5, r->upper);
-    plan.plain(qzv6, r->range);
-    plan.plain(qzv8, r->range);
-    plan.commit();
+    Inputs in({qzv3, qzv4, qzv5, qzv6, qzv7, qzv8});
+    const auto a = in.number(qzv1), b = in.number(qzv2);
+    if (!in.ok()) return;
+    const auto r = inchRangeMillimetres(*a, *b);
+    WritePlan plan(in);
+    if (r) {
+        plan.plain(qzv4, r->mean);
+        plan.plain(qzv7, r->half);
+        plan.plain(qzv3, r->lower);
+        plan.plain(qzv5, r->upper);
+        plan.plain(qzv6, r->range);
+        plan.plain(qzv8, r->range);
+    } else {
+        plan.reject();
+    }
+    if (!plan.commit()) in.refuse(largestOf({{qzv1, a}, {qzv2, b}}), notes::tooLarge());
 }
 
 void Form6::Command101_Click() {
-    // 30°15′ converts with the seconds left empty.
-    PressInputs v;
-    const double d = v.number(c1), m = v.part(c2), sec = v.part(c3);
-    if (!v.ok()) return;
-    showResult(v, c44, degreesOfDms(d, m, sec));
+    // Any part left empty counts as 0: 30°15′ without seconds, 0°30′ without
+    // degrees.
+    Inputs in({c44});
+    if (!anyTyped(in, {c1, c2, c3})) return;
+    const auto d = in.part(c1), m = in.part(c2), sec = in.part(c3);
+    if (!in.ok()) return;
+    const auto degrees = degreesOfDms(*d, *m, *sec);
+    WritePlan plan(in);
+    if (degrees)
+        plan.plain(c44, *degrees);
+    else
+        plan.reject();
+    if (!plan.commit()) in.refuse(largestOf({{c1, d}, {c2, m}, {c3, sec}}), notes::tooLarge());
 }
 
 void Form6::Command201_Click() {
@@ -193,16 +232,19 @@ void Form6::Command201_Click() {
 }
 
 void Form6::Command121_Click() {
-    PressInputs v;
-    const double x = v.number(c440);
-    if (!v.ok()) return;
-    const auto dms = dmsOfDegrees(x);
-    if (!dms) return v.refuseTooLarge();
-    WritePlan plan;
-    plan.plain(c10, dms->degrees);
-    plan.plain(c20, dms->minutes);
-    plan.plain(c30, dms->seconds);
-    plan.commit();
+    Inputs in({c10, c20, c30});
+    const auto x = in.number(c440);
+    if (!in.ok()) return;
+    const auto dms = dmsOfDegrees(*x);
+    WritePlan plan(in);
+    if (dms) {
+        plan.plain(c10, dms->degrees);
+        plan.plain(c20, dms->minutes);
+        plan.plain(c30, dms->seconds);
+    } else {
+        plan.reject();
+    }
+    if (!plan.commit()) in.refuse(c440, notes::tooLarge());
 }
 
 void Form6::Command20_Click() {
@@ -210,15 +252,15 @@ void Form6::Command20_Click() {
 }
 
 void Form6::Command789_Click() {
-    PressInputs v;
-    const double degrees = v.number(qzv55);
-    if (!v.ok()) return;
-    showResult(v, qzv66, radiansOfDegrees(degrees));
+    Inputs in({qzv66});
+    const auto degrees = in.number(qzv55);
+    if (!in.ok()) return;
+    showResult(in, qzv66, qzv55, radiansOfDegrees(*degrees));
 }
 
 void Form6::Command1_Click() {
-    PressInputs v;
-    const double radians = v.number(x1);
-    if (!v.ok()) return;
-    showResult(v, x2, degreesOfRadians(radians));
+    Inputs in({x2});
+    const auto radians = in.number(x1);
+    if (!in.ok()) return;
+    showResult(in, x2, x1, degreesOfRadians(*radians));
 }

@@ -90,6 +90,10 @@ LayoutWindow layoutForm6() {
          "click:Command789", "x1=-6.2831852", "click:Command1"},
         {"Text1000=99", "text3000=63", "text4000=64", "click:Command1000", "qzv1=99.9995", "qzv2=100.0005",
          "click:Command4", "c440=359.99999", "click:Command121", "click:Command201", "click:Command20"},
+        // Refused, with the note beside the box: the right column's and the
+        // bottom row's.
+        {"qzv55=1e300", "click:Command789"},
+        {"x1=1e14", "click:Command1"},
     };
     return w;
 }
@@ -102,6 +106,9 @@ LayoutWindow layoutForm14() {
          "click:Command1"},
         {"pick:txtCombo2=40", "pick:txtCombo1=37", "txtA12=600", "txtA21=150", "txtA13=8000", "txtA14=20000",
          "txtA18=500", "txtA10=79", "click:Command1"},
+        // Refused: the loads too large to show.
+        {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10", "txtA13=200", "txtA14=1e20", "txtA10=79",
+         "click:Command1"},
         {"pick:txtCombo2=0", "pick:txtCombo1=37", "txtA12=1000", "txtA21=1", "txtA13=0.5", "txtA14=1", "txtA10=79",
          "click:Command1", "click:Command2"},
     };
@@ -116,6 +123,9 @@ LayoutWindow layoutForm13() {
          "click:Command2"},
         {"m1=31.5", "m2=1250", "m3=4", "m5=210", "m6=0.9", "m7=4", "m8=0.5", "m9=5.2", "M11=130", "click:Command1",
          "click:Command2"},
+        // Refused: a decimal comma in the pressure, a fatigue strength of 0.
+        {"m1=2,5", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "click:Command1"},
+        {"m1=1", "m2=200", "m3=8", "m6=0.3", "m8=1.0", "m9=3.9", "M11=0", "click:Command2"},
     };
     // The check takes a label's text as one rectangle over all its lines;
     // these boxes stand in that rectangle, on no text (tst_form13 holds them

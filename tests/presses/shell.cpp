@@ -6,6 +6,10 @@ namespace quorvil::test {
 
 PressCases shellPresses() {
     PressCases c;
+    // The converter follows the typing: Enter in it presses nothing.
+    c.enter = {
+        {"Form1", {"txtT1=1"}, "txtT1", ""},
+    };
     return c;
 }
 

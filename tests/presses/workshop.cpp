@@ -6,44 +6,124 @@ namespace quorvil::test {
 
 PressCases workshopPresses() {
     const Notes n;
+    const QStringList bolt = {"m1=1", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "m8=1.0", "m9=3.9", "M11=230"};
+    const QStringList spring = {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10",
+                                "txtA13=200",  "txtA14=400",   "txtA10=79"};
+    const QStringList springResults = {"txtA1", "txtA2",  "txtA3",  "txtA4",   "txtA5",  "txtA6",  "txtA7", "txtA8",
+                                       "txtA9", "txtA15", "txtA16", "txtA170", "txtA20", "txtA22", "txtA25"};
+    const QStringList inchRange = {"qzv3", "qzv4", "qzv5", "qzv6", "qzv7", "qzv8"};
     PressCases c;
     c.refusals = {
-        // Bolt: after the worked example, 1.6 MPa typed with a comma must not
-        // leave d1 of 1 MPa (10.16 where 12.85 is needed) standing.
+        // Bolt: after the worked example, 2.5 MPa typed with a comma must not
+        // leave d1 of 1 MPa (10.16 where 16.06 is needed) standing; the
+        // fatigue result is another press's.
         {"Form13",
-         {"m1=1", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "m8=1.0", "m9=3.9", "M11=230", "click:Command1",
-          "click:Command2"},
-         {"m1=1,6", "click:Command1"},
+         bolt + QStringList{"click:Command1", "click:Command2"},
+         {"m1=2,5", "click:Command1"},
          "m1",
-         n.comma, {/* emptied */}},
+         n.comma,
+         {"m4"}},
         {"Form13",
-         {"m1=1", "m2=200", "m3=8", "m5=360", "m6=0.3", "m7=1.6", "m8=1.0", "m9=3.9", "M11=230", "click:Command2"},
+         bolt + QStringList{"click:Command1", "click:Command2"},
          {"M11=0", "click:Command2"},
          "M11",
-         n.positive, {/* emptied */}},
-        // Converter: a numerator over no denominator, letters.
+         n.positive,
+         {"m10"}},
+        // A diameter of 1e15 mm or more is refused at the largest number.
+        {"Form13", bolt + QStringList{"click:Command1"}, {"m1=1e30", "click:Command1"}, "m1", n.large, {"m4"}},
+        {"Form13", bolt + QStringList{"click:Command2"}, {"m2=1e20", "click:Command2"}, "m2", n.large, {"m10"}},
+        // Converter: a numerator over no denominator; nothing typed at all.
         {"Form6",
          {"Text1000=1", "text3000=2", "text4000=3", "click:Command1000"},
          {"text4000=", "click:Command1000"},
          "text4000",
-         n.denominator, {/* emptied */}},
-        {"Form6", {"c440=30.5", "click:Command121"}, {"c440=30度", "click:Command121"}, "c440", n.number, {/* emptied */}},
-        // Spring: equal loads, a series header for the wire.
+         n.denominator,
+         {"Text2000", "Text1"}},
+        {"Form6",
+         {"Text1000=1", "text3000=2", "text4000=3", "click:Command1000"},
+         {"Text1000=", "text3000=", "text4000=", "click:Command1000"},
+         "Text1000",
+         n.number,
+         {"Text2000", "Text1"}},
+        // Results of 1e15 and more, in every frame.
+        {"Form6",
+         {"qzv1=1.23", "qzv2=1.25", "click:Command4"},
+         {"qzv1=1e14", "click:Command4"},
+         "qzv1",
+         n.large,
+         inchRange},
+        {"Form6",
+         {"c1=8", "c2=5", "c3=8", "click:Command101"},
+         {"c1=", "c2=", "c3=", "click:Command101"},
+         "c1",
+         n.number,
+         {"c44"}},
+        {"Form6",
+         {"c1=8", "c2=5", "c3=8", "click:Command101"},
+         {"c3=1e20", "click:Command101"},
+         "c3",
+         n.large,
+         {"c44"}},
+        {"Form6",
+         {"c440=30.5", "click:Command121"},
+         {"c440=30度", "click:Command121"},
+         "c440",
+         n.number,
+         {"c10", "c20", "c30"}},
+        {"Form6",
+         {"c440=30.5", "click:Command121"},
+         {"c440=1e15", "click:Command121"},
+         "c440",
+         n.large,
+         {"c10", "c20", "c30"}},
+        {"Form6", {"qzv55=60", "click:Command789"}, {"qzv55=1e300", "click:Command789"}, "qzv55", n.large, {"qzv66"}},
+        {"Form6", {"x1=1.047198", "click:Command1"}, {"x1=1e14", "click:Command1"}, "x1", n.large, {"x2"}},
+        // Spring: equal loads, a series header for the wire, a load too large
+        // to show.
         {"Form14",
-         {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10", "txtA13=200", "txtA14=400", "txtA10=79",
-          "click:Command1"},
+         spring + QStringList{"click:Command1"},
          {"txtA13=400", "click:Command1"},
          "txtA14",
-         notes::equalLoads(), {/* emptied */}},
+         notes::equalLoads(),
+         springResults},
         {"Form14",
-         {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10", "txtA13=200", "txtA14=400", "txtA10=79",
-          "click:Command1"},
+         spring + QStringList{"click:Command1"},
          {"txtCombo2=第二系列", "click:Command1"},
          "txtCombo2",
-         n.number, {/* emptied */}},
+         n.number,
+         springResults},
+        {"Form14",
+         spring + QStringList{"click:Command1"},
+         {"txtA14=1e20", "click:Command1"},
+         "txtA14",
+         n.large,
+         springResults},
     };
     c.enter = {
-        {"Form13", {}, "m1", "Command1"},
+        // Bolt: the static way where it reads the box, else the fatigue way.
+        {"Form13", bolt, "m1", "Command1"},
+        {"Form13", bolt, "m7", "Command1"},
+        {"Form13", bolt, "m6", "Command1"},
+        {"Form13", bolt, "m8", "Command2"},
+        {"Form13", bolt, "m9", "Command2"},
+        {"Form13", bolt, "M11", "Command2"},
+        {"Form13", bolt, "m4", ""},
+        {"Form13", bolt, "m10", ""},
+        // Converter: the button of the box's own frame.
+        {"Form6", {}, "Text1000", "Command1000"},
+        {"Form6", {}, "text4000", "Command1000"},
+        {"Form6", {}, "qzv2", "Command4"},
+        {"Form6", {}, "c2", "Command101"},
+        {"Form6", {}, "c440", "Command121"},
+        {"Form6", {}, "qzv55", "Command789"},
+        {"Form6", {}, "x1", "Command1"},
+        {"Form6", {}, "c44", ""},
+        {"Form6", {}, "qzv66", ""},
+        {"Form6", {}, "x2", ""},
+        // Spring: every input, the combos' text too; no result box.
+        {"Form14", spring, "txtCombo1", "Command1"},
+        {"Form14", spring, "txtA18", "Command1"},
+        {"Form14", spring, "txtA9", ""},
     };
     return c;
 }

@@ -102,45 +102,59 @@ void TestForm1::launchButtonsMatchDesign() {
 void TestForm1::converter_data() {
     QTest::addColumn<QString>("inches");
     QTest::addColumn<QString>("mm");
+    QTest::addColumn<QString>("note");  // beside the inch box; none when empty
+    using namespace quorvil::notes;
     QTest::newRow("one") << "1"
-                         << " 25.4";
+                         << " 25.4" << QString();
     QTest::newRow("half") << "0.5"
-                          << " 12.7";
+                          << " 12.7" << QString();
     QTest::newRow("hundredth") << "0.01"
-                               << " .254";
+                               << " .254" << QString();
     QTest::newRow("negative") << "-1"
-                              << "-25.4";
+                              << "-25.4" << QString();
     QTest::newRow("letters") << "abc"
-                             << " 0";
+                             << " 0" << QString();
     QTest::newRow("number then letters") << "2in"
-                                         << " 50.8";
+                                         << " 50.8" << QString();
     QTest::newRow("hex reads zero") << "0x10"
-                                    << " 0";
+                                    << " 0" << QString();
     QTest::newRow("single precision") << "3.3"
-                                      << " 83.82";
-    QTest::newRow("largest that converts") << "1e37"
-                                           << " 2.54E+38";
-    // No value: beyond the single range, or a decimal comma, which is never
-    // taken for the end of the number.
-    QTest::newRow("inches beyond single") << "1e39"
-                                          << "--";
-    QTest::newRow("millimetres beyond single") << "2e38"
-                                               << "--";
-    QTest::newRow("beyond double") << "1e400"
-                                   << "--";
-    QTest::newRow("decimal comma") << "1,5"
-                                   << "--";
+                                      << " 83.82" << QString();
+    // Up to 13 digits: the most the box shows whole.
+    QTest::newRow("largest that converts") << "3.937e11"
+                                           << " 9999980000000" << QString();
+    // No millimetres, and the note says why: a product of 1e13 mm or more
+    // (once " 2.54E+38"), a number beyond the single range, or a decimal
+    // comma, which is never taken for the end of the number.
+    QTest::newRow("millimetres too large to show") << "1e37" << QString() << tooLarge();
+    QTest::newRow("negative millimetres too large") << "-3.94e11" << QString() << tooLarge();
+    QTest::newRow("inches beyond single") << "1e39" << QString() << tooLarge();
+    QTest::newRow("millimetres beyond single") << "2e38" << QString() << tooLarge();
+    QTest::newRow("beyond double") << "1e400" << QString() << tooLarge();
+    QTest::newRow("decimal comma") << "1,5" << QString() << decimalPoint();
 }
 
 void TestForm1::converter() {
     QFETCH(QString, inches);
     QFETCH(QString, mm);
+    QFETCH(QString, note);
+    p.type(QStringLiteral("txtT2"), QStringLiteral("25.4"));  // an earlier value
     p.type(QStringLiteral("txtT1"), inches);
     QVERIFY2(p.matches({QStringLiteral("txtT2=") + mm}), p.why());
+    const QLabel* shown = quorvil::shownRefusal(w);
+    QCOMPARE(shown ? shown->text() : QString(), note);
+    if (!note.isEmpty()) {
+        // The user goes on typing where the cursor is: nothing is selected
+        // for the next key to replace.
+        QCOMPARE(w->focusWidget(), p.box(QStringLiteral("txtT1")));
+        QVERIFY(!p.box(QStringLiteral("txtT1"))->hasSelectedText());
+        QCOMPARE(p.box(QStringLiteral("txtT1"))->cursorPosition(), inches.size());
+    }
 }
 
 void TestForm1::converterKeystrokes() {
     QLineEdit* in = p.box(QStringLiteral("txtT1"));
+    in->setFocus();
     QTest::keyClick(in, Qt::Key_1);
     QVERIFY2(p.matches({"txtT2= 25.4"}), p.why());
     QTest::keyClick(in, Qt::Key_0);
@@ -148,11 +162,15 @@ void TestForm1::converterKeystrokes() {
     QTest::keyClick(in, Qt::Key_Backspace);
     QTest::keyClick(in, Qt::Key_Backspace);
     QVERIFY2(p.matches({"txtT2= 0"}), p.why());
-    // Each key converts what the box holds then: "2e3", one key more "2e38".
+    // Each key converts what the box holds then: "2e3", one key more "2e38",
+    // too large; the next key goes on from there.
     QTest::keyClicks(in, QStringLiteral("2e3"));
     QVERIFY2(p.matches({"txtT2= 50800"}), p.why());
     QTest::keyClick(in, Qt::Key_8);
-    QVERIFY2(p.matches({"txtT2=--"}), p.why());
+    QVERIFY2(p.matches({"txtT1=2e38", "txtT2="}), p.why());
+    QVERIFY(quorvil::shownRefusal(w));
+    QTest::keyClick(in, Qt::Key_Backspace);
+    QVERIFY2(p.matches({"txtT1=2e3", "txtT2= 50800"}), p.why());
     QVERIFY(!quorvil::shownRefusal(w));
 }
 
@@ -167,6 +185,10 @@ void TestForm1::converterShowsNoEarlierValue_data() {
                                    << "1e400";
     QTest::newRow("1.5, then 4e38") << "1.5"
                                     << "4e38";
+    QTest::newRow("1, then 1e37") << "1"
+                                  << "1e37";
+    QTest::newRow("1, then 1,5") << "1"
+                                 << "1,5";
 }
 
 void TestForm1::converterShowsNoEarlierValue() {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "buildsettings.h"
+#include "common/ui/refusal.h"
 #include "shell/Form10.h"
 #include "shell/toolslot.h"
 #include "uitest.h"
@@ -21,6 +22,7 @@ private slots:
     void design();
     void slotsFollowTheBuild();
     void doubleClickStartsPackagedProgram();
+    void doubleClickThatStartsNothingSaysSo();
 };
 
 void TestForm10::design() {
@@ -71,6 +73,27 @@ void TestForm10::doubleClickStartsPackagedProgram() {
     QVERIFY(started > 0);
     w->close();
     QTRY_VERIFY(alive.isNull());
+}
+
+// A double-click that starts nothing says so beside the slot: an empty slot
+// of the reference build, and a packaged file that is no program.
+void TestForm10::doubleClickThatStartsNothingSaysSo() {
+    if (!quorvil::build::kPackaged) {
+        for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
+            p.doubleClick(s->objectName());
+            const QLabel* note = quorvil::shownRefusal(w);
+            QVERIFY2(note && note->text() == QStringLiteral("此版本未附带该程序"), qPrintable(s->objectName()));
+        }
+    }
+    auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"));
+    QVERIFY(unstartable->isFilled());
+    unstartable->setGeometry(12, 300, 97, 57);
+    unstartable->show();
+    p.doubleClick(QStringLiteral("OLE99"));
+    const QLabel* note = quorvil::shownRefusal(w);
+    QVERIFY(note);
+    QCOMPARE(note->text(), QStringLiteral("无法启动该程序"));
+    QVERIFY(w->isVisible());
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm10)

@@ -19,9 +19,11 @@ private slots:
     void opensAsDesigned();
     void calculations_data();
     void calculations();
-    void badInputChangesNoBox_data();
-    void badInputChangesNoBox();
-    void enterRunsTheStaticCalculation();
+    void badInputEmptiesItsResult_data();
+    void badInputEmptiesItsResult();
+    void typedCommaThenOneKeyMore();
+    void refusedPressesShowNoEarlierResult();
+    void enterCalculatesTheWayThatReadsTheBox();
     void boxesStandInTheBlanksOfTheirGuidance();
 };
 
@@ -73,7 +75,7 @@ void TestForm13::calculations() {
     QVERIFY2(p.matches(expected), p.why());
 }
 
-void TestForm13::badInputChangesNoBox_data() {
+void TestForm13::badInputEmptiesItsResult_data() {
     QTest::addColumn<QStringList>("typed");  // over the worked example
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("at");  // the box refused
@@ -112,11 +114,17 @@ void TestForm13::badInputChangesNoBox_data() {
                                        << "m6" << number();
     QTest::newRow("fatigue, negative Kσ") << QStringList{"m9=-3.9"} << "Command2"
                                           << "m9" << positive();
+    // A minor diameter of 1e15 mm or more is no bolt anyone makes.
+    QTest::newRow("static, too large") << QStringList{"m1=1e30"} << "Command1"
+                                       << "m1" << tooLarge();
+    QTest::newRow("fatigue, too large") << QStringList{"m2=1e20"} << "Command2"
+                                        << "m2" << tooLarge();
 }
 
-// Both results shown, then a press with bad input changes no box and says
-// why at the box.
-void TestForm13::badInputChangesNoBox() {
+// Both results shown, then a press with bad input empties its own result,
+// leaves the other way's and every input as they are, and says why at the
+// box.
+void TestForm13::badInputEmptiesItsResult() {
     QFETCH(QStringList, typed);
     QFETCH(QString, button);
     QFETCH(QString, at);
@@ -125,18 +133,50 @@ void TestForm13::badInputChangesNoBox() {
     p.click("Command1");
     p.click("Command2");
     p.type(typed);
-    const auto before = p.texts(kBoxes);
+    auto expected = p.texts(kBoxes);
+    const QString result = button == QStringLiteral("Command1") ? "m4" : "m10";
+    expected[result] = QString();
     p.click(button);
-    QCOMPARE(p.texts(kBoxes), before);
-    QVERIFY2(p.matches({"m4=10.16", "m10=6.18"}), p.why());
+    QCOMPARE(p.texts(kBoxes), expected);
     QVERIFY2(p.refused(at, note), p.why());
 }
 
-void TestForm13::enterRunsTheStaticCalculation() {
+// Typed with keys, a pressure of 2,5 pressed shows no d1: the 10.16 of 1 MPa
+// would be an undersized bolt once the note is gone.
+void TestForm13::typedCommaThenOneKeyMore() {
+    p.type(kExample);
+    p.click("Command1");
+    QVERIFY2(p.matches({"m4=10.16"}), p.why());
+    p.keys("m1", "2,5");
+    p.click("Command1");
+    QVERIFY2(p.refused("m1", quorvil::notes::decimalPoint()), p.why());
+    QVERIFY2(p.matches({"m1=2,5", "m4="}), p.why());
+    QTest::keyClick(p.box("m1"), Qt::Key_End);
+    QVERIFY(!quorvil::shownRefusal(w));
+    QVERIFY2(p.matches({"m1=2,5", "m4="}), p.why());
+    p.keys("m1", "2.5");
+    p.click("Command1");
+    QVERIFY2(p.matches({"m4=16.06"}), p.why());
+}
+
+// Both ways calculated, then both refused: the window shows what the refused
+// presses alone show in a fresh window.
+void TestForm13::refusedPressesShowNoEarlierResult() {
+    const QStringList both = {"click:Command1", "click:Command2"};
+    const QString stale = staleAfter(kExample + both, kExample + QStringList{"m1=2,5"} + both);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
+}
+
+// Enter calculates the way that reads the box typed in: the static way for
+// its own inputs and the shared ones, the fatigue way for the fatigue inputs.
+void TestForm13::enterCalculatesTheWayThatReadsTheBox() {
     p.type(kExample);
     p.box("M11")->setFocus();
     QTest::keyClick(p.box("M11"), Qt::Key_Return);
-    QVERIFY2(p.matches({"m4=10.16", "m10="}), p.why());
+    QVERIFY2(p.matches({"m4=", "m10=6.18"}), p.why());
+    p.box("m7")->setFocus();
+    QTest::keyClick(p.box("m7"), Qt::Key_Return);
+    QVERIFY2(p.matches({"m4=10.16", "m10=6.18"}), p.why());
 }
 
 // The yield strength and stiffness boxes stand in the blanks that open their

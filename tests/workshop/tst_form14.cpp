@@ -27,8 +27,9 @@ private slots:
     void opensAsDesigned();
     void calculations_data();
     void calculations();
-    void badInputChangesNoBox_data();
-    void badInputChangesNoBox();
+    void badInputEmptiesEveryResult_data();
+    void badInputEmptiesEveryResult();
+    void refusedPressShowsNoEarlierResult();
     void clearKeepsTheCombos();
     void enterCalculates();
     void typedKeysAreWhatIsRead();
@@ -85,7 +86,7 @@ void TestForm14::calculations() {
     QVERIFY2(p.matches(expected), p.why());
 }
 
-void TestForm14::badInputChangesNoBox_data() {
+void TestForm14::badInputEmptiesEveryResult_data() {
     QTest::addColumn<QStringList>("typed");  // over the worked example
     QTest::addColumn<QString>("at");         // the control refused
     QTest::addColumn<QString>("note");
@@ -108,22 +109,35 @@ void TestForm14::badInputChangesNoBox_data() {
     QTest::newRow("results beyond single precision")
         << QStringList{"txtA21=1e-30", "txtA14=3e38"} << "txtA14" << tooLarge();
     QTest::newRow("solid load beyond single precision") << QStringList{"txtA12=3e38"} << "txtA12" << tooLarge();
+    // Within the single range, but F2 and the solid load reach 1e15.
+    QTest::newRow("loads too large to show") << QStringList{"txtA14=1e20"} << "txtA14" << tooLarge();
 }
 
-// A calculated window keeps every box when a press has no spring to show,
-// and says why.
-void TestForm14::badInputChangesNoBox() {
+// After a calculation, a press with no spring to show empties every result
+// box, keeps the inputs and says why.
+void TestForm14::badInputEmptiesEveryResult() {
     QFETCH(QStringList, typed);
     QFETCH(QString, at);
     QFETCH(QString, note);
     typeExample();
     p.click("Command1");
-    p.type(typed);
-    const auto before = p.texts(kInputs + kResults);
-    p.click("Command1");
-    QCOMPARE(p.texts(kInputs + kResults), before);
     QVERIFY2(p.matches(kExample), p.why());
+    p.type(typed);
+    const auto inputs = p.texts(kInputs + QStringList{"txtCombo1", "txtCombo2"});
+    p.click("Command1");
+    QCOMPARE(p.texts(kInputs + QStringList{"txtCombo1", "txtCombo2"}), inputs);
+    for (const QString& n : kResults) QVERIFY2(p.text(n).isEmpty(), qPrintable(n));
     QVERIFY2(p.refused(at, note), p.why());
+}
+
+// A spring calculated, then one refused: the window shows what the refused
+// press alone shows in a fresh window.
+void TestForm14::refusedPressShowsNoEarlierResult() {
+    const QStringList example = {"txtCombo2=4", "txtCombo1=32", "txtA12=60", "txtA21=10",
+                                 "txtA13=200",  "txtA14=400",   "txtA10=79"};
+    const QString stale =
+        staleAfter(example + QStringList{"click:Command1"}, example + QStringList{"txtA14=1e20", "click:Command1"});
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
 }
 
 void TestForm14::clearKeepsTheCombos() {
@@ -148,6 +162,12 @@ void TestForm14::enterCalculates() {
     stroke->setFocus();
     QTest::keyClick(stroke, Qt::Key_Return);
     QVERIFY2(p.matches(kExample), p.why());
+    // Not in a result box: no press reads it.
+    p.type("txtA14", "500");
+    p.box("txtA20")->setFocus();
+    QTest::keyClick(p.box("txtA20"), Qt::Key_Return);
+    QVERIFY2(p.matches(kExample), p.why());
+    p.type("txtA14", "400");
     p.click("Command2");
     typeExample();
     QLineEdit* comboText = p.get<QComboBox>("txtCombo1")->lineEdit();

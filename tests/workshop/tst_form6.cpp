@@ -19,10 +19,11 @@ private slots:
     void opensEmpty();
     void conversions_data();
     void conversions();
-    void badInputChangesNoBox_data();
-    void badInputChangesNoBox();
+    void badInputEmptiesItsResults_data();
+    void badInputEmptiesItsResults();
+    void refusedPressesShowNoEarlierResult();
     void clearButtonsEmptyTheirOwnFrame();
-    void enterPressesTheDegreesToDmsButton();
+    void enterConvertsInItsOwnFrame();
 };
 
 void TestForm6::opensEmpty() {
@@ -81,6 +82,11 @@ void TestForm6::conversions_data() {
         << QStringList{"c1=30", "c2=15", "c3="} << "Command101" << QStringList{"c44=30.25"};
     QTest::newRow("10 without minutes, 36 seconds")
         << QStringList{"c1=10", "c2= ", "c3=36"} << "Command101" << QStringList{"c44=10.01"};
+    // And so does an empty degree box, as the whole inches do: 0°30′.
+    QTest::newRow("30 minutes, degrees empty")
+        << QStringList{"c1=", "c2=30", "c3="} << "Command101" << QStringList{"c44=0.5"};
+    QTest::newRow("5 minutes 8 seconds, degrees empty")
+        << QStringList{"c1=", "c2=5", "c3=8"} << "Command101" << QStringList{"c44=0.0855555555555556"};
 
     QTest::newRow("30.5 to dms") << QStringList{"c440=30.5"} << "Command121"
                                  << QStringList{"c10=30", "c20=30", "c30=0"};
@@ -115,7 +121,20 @@ void TestForm6::conversions() {
     QCOMPARE(p.texts(kBoxes), before);
 }
 
-void TestForm6::badInputChangesNoBox_data() {
+// The result boxes of each conversion.
+QStringList resultsOf(const QString& button) {
+    static const QMap<QString, QStringList> results = {
+        {"Command1000", {"Text2000", "Text1"}},
+        {"Command4", {"qzv3", "qzv4", "qzv5", "qzv6", "qzv7", "qzv8"}},
+        {"Command101", {"c44"}},
+        {"Command121", {"c10", "c20", "c30"}},
+        {"Command789", {"qzv66"}},
+        {"Command1", {"x2"}},
+    };
+    return results.value(button);
+}
+
+void TestForm6::badInputEmptiesItsResults_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("at");  // the box refused
@@ -128,42 +147,85 @@ void TestForm6::badInputChangesNoBox_data() {
                                           << "text4000" << denominator();
     QTest::newRow("inch letters") << QStringList{"Text1000=1in", "text3000=1", "text4000=2"} << "Command1000"
                                   << "Text1000" << number();
+    QTest::newRow("inch all empty") << QStringList{"Text1000=", "text3000=", "text4000= "} << "Command1000"
+                                    << "Text1000" << number();
     QTest::newRow("inch too large in mm") << QStringList{"Text1000=1e307", "text3000=1", "text4000=2"} << "Command1000"
                                           << "Text1000" << tooLarge();
+    QTest::newRow("inch 1e15 mm") << QStringList{"Text1000=", "text3000=1e14", "text4000=2"} << "Command1000"
+                                  << "text3000" << tooLarge();
     QTest::newRow("range empty") << QStringList{"qzv1=1.23", "qzv2="} << "Command4"
                                  << "qzv2" << number();
     QTest::newRow("range decimal comma") << QStringList{"qzv1=1,23", "qzv2=1.25"} << "Command4"
                                          << "qzv1" << decimalPoint();
     QTest::newRow("range overflow") << QStringList{"qzv1=1e308", "qzv2=1e308"} << "Command4"
                                     << "qzv1" << tooLarge();
-    QTest::newRow("dms degrees empty") << QStringList{"c1=", "c2=5", "c3=8"} << "Command101"
-                                       << "c1" << number();
+    QTest::newRow("range 1e15 mm") << QStringList{"qzv1=1", "qzv2=-1e14"} << "Command4"
+                                   << "qzv2" << tooLarge();
+    QTest::newRow("dms all empty") << QStringList{"c1=", "c2=", "c3="} << "Command101"
+                                   << "c1" << number();
     QTest::newRow("dms seconds letters") << QStringList{"c1=8", "c2=5", "c3=8s"} << "Command101"
                                          << "c3" << number();
     QTest::newRow("dms overflow") << QStringList{"c1=1.79e308", "c2=1.79e308", "c3=0"} << "Command101"
                                   << "c1" << tooLarge();
+    QTest::newRow("dms 1e15 degrees") << QStringList{"c1=", "c2=6e16", "c3="} << "Command101"
+                                      << "c2" << tooLarge();
     QTest::newRow("degrees empty") << QStringList{"c440="} << "Command121"
                                    << "c440" << number();
     QTest::newRow("degrees letters") << QStringList{"c440=30°"} << "Command121"
                                      << "c440" << number();
+    QTest::newRow("degrees 1e15") << QStringList{"c440=-1e15"} << "Command121"
+                                  << "c440" << tooLarge();
     QTest::newRow("radians overflow") << QStringList{"qzv55=1e308"} << "Command789"
                                       << "qzv55" << tooLarge();
+    // Once shown cut as "1.74532922222222E+29".
+    QTest::newRow("radians of 1e300 degrees") << QStringList{"qzv55=1e300"} << "Command789"
+                                              << "qzv55" << tooLarge();
     QTest::newRow("radians to degrees, a point") << QStringList{"x1=."} << "Command1"
                                                  << "x1" << number();
+    QTest::newRow("degrees of 1e14 radians") << QStringList{"x1=1e14"} << "Command1"
+                                             << "x1" << tooLarge();
 }
 
-// A refused conversion changes no box and says why at the box.
-void TestForm6::badInputChangesNoBox() {
+// Every box holds an earlier number; a refused conversion empties its own
+// results, changes no other box (the other frames' included) and says why at
+// the box.
+void TestForm6::badInputEmptiesItsResults() {
     QFETCH(QStringList, typed);
     QFETCH(QString, button);
     QFETCH(QString, at);
     QFETCH(QString, note);
     for (const QString& n : kBoxes) p.type(n, "7");
     p.type(typed);
-    const auto before = p.texts(kBoxes);
+    for (const QString& n : resultsOf(button)) p.box(n)->setModified(false);  // as a conversion left them
+    auto expected = p.texts(kBoxes);
+    for (const QString& n : resultsOf(button)) expected[n] = QString();
     p.click(button);
-    QCOMPARE(p.texts(kBoxes), before);
+    QCOMPARE(p.texts(kBoxes), expected);
     QVERIFY2(p.refused(at, note), p.why());
+}
+
+// Every frame converted, then every frame refused: the window shows what the
+// refused presses alone show in a fresh window.
+void TestForm6::refusedPressesShowNoEarlierResult() {
+    // Each frame's good press, then what refuses it (typed over the good
+    // inputs).
+    const QList<QStringList> frames[] = {
+        {{"Text1000=1", "text3000=2", "text4000=3", "click:Command1000"}, {"text4000=", "click:Command1000"}},
+        {{"qzv1=1.23", "qzv2=1.25", "click:Command4"}, {"qzv1=1e14", "click:Command4"}},
+        {{"c1=8", "c2=5", "c3=8", "click:Command101"}, {"c1=", "c2=", "c3=", "click:Command101"}},
+        {{"c440=8.08555", "click:Command121"}, {"c440=1e15", "click:Command121"}},
+        {{"qzv55=60", "click:Command789"}, {"qzv55=1e300", "click:Command789"}},
+        {{"x1=1.047198", "click:Command1"}, {"x1=1e14", "click:Command1"}},
+    };
+    QStringList good, bad;
+    for (const QList<QStringList>& f : frames) {
+        good += f[0];
+        for (const QString& step : f[0])
+            if (!step.startsWith(QStringLiteral("click:"))) bad << step;
+        bad += f[1];
+    }
+    const QString stale = staleAfter(good, bad);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
 }
 
 void TestForm6::clearButtonsEmptyTheirOwnFrame() {
@@ -181,17 +243,23 @@ void TestForm6::clearButtonsEmptyTheirOwnFrame() {
     }
 }
 
-// Enter in any box runs the degrees-to-dms conversion; a focused button takes
-// Enter itself.
-void TestForm6::enterPressesTheDegreesToDmsButton() {
-    p.type({"c440=30.5", "x1=3.1415926"});
-    for (const char* focus : {"Text1000", "x1", "c440", "qzv2"}) {
-        p.type({"c10=", "c20=", "c30="});
-        p.box(focus)->setFocus();
-        QTest::keyClick(p.box(focus), Qt::Key_Return);
-        QVERIFY2(p.matches({"c10=30", "c20=30", "c30=0", "x2="}), p.why());
-    }
-    p.type({"c10="});
+// Enter converts in the frame typed in, never in another: the radians typed
+// in the last frame convert there, and the degrees-to-dms frame keeps its
+// numbers. A focused button takes Enter itself.
+void TestForm6::enterConvertsInItsOwnFrame() {
+    p.type({"c440=30.5", "x1=3.1415926", "Text1000=1", "text3000=2", "text4000=3"});
+    const auto enter = [this](const char* box) {
+        p.box(box)->setFocus();
+        QTest::keyClick(p.box(box), Qt::Key_Return);
+    };
+    enter("x1");
+    QVERIFY2(p.matches({"x2=180.000", "c10=", "Text2000="}), p.why());
+    QVERIFY(!quorvil::shownRefusal(w));
+    enter("text3000");
+    QVERIFY2(p.matches({"Text2000=42.333", "c10="}), p.why());
+    enter("c440");
+    QVERIFY2(p.matches({"c10=30", "c20=30", "c30=0"}), p.why());
+    p.type({"x2=", "c10="});
     auto* other = p.get<QPushButton>("Command1");
     other->setFocus();
     QTest::keyClick(other, Qt::Key_Return);
