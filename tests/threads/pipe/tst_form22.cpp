@@ -204,8 +204,8 @@ void TestForm22::pressesAnswerForTheInputsOnScreen_data() {
     QTest::newRow("9/16 after 1/2 and a typed tap drill")
         << press("0", "1", "2", "12") + QStringList{"w13=11.5"} << press("0", "9", "16", "11") << QStringList{"w13"};
     // A refused press leaves nothing of the one before it.
-    QTest::newRow("negative threads per inch after 1/2")
-        << press("0", "1", "2", "12") << press("0", "1", "2", "-12") << QStringList{};
+    QTest::newRow("0 threads per inch after 1/2")
+        << press("0", "1", "2", "12") << press("0", "1", "2", "0") << QStringList{};
 }
 
 void TestForm22::pressesAnswerForTheInputsOnScreen() {
