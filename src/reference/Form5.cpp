@@ -43,6 +43,23 @@ std::optional<std::size_t> selected(const std::array<QRadioButton*, N>& options)
     return std::size_t(it - options.begin());
 }
 
+// One time from a grid of two option groups into `box`. The groups always
+// hold a selected option as the window stands; without one the press would
+// show nothing, so it empties its box and asks at the group.
+template <std::size_t Rows, std::size_t Columns>
+void showTime(QLineEdit* box, const std::array<QRadioButton*, Rows>& rows,
+              const std::array<QRadioButton*, Columns>& columns,
+              std::string_view (*time)(std::size_t row, std::size_t column)) {
+    Inputs in({box});
+    const auto row = selected(rows), column = selected(columns);
+    in.require(row.has_value(), rows[0], notes::pickSize());
+    in.require(column.has_value(), columns[0], notes::pickSize());
+    if (!in.ok()) return;
+    WritePlan plan(in);
+    plan.text(box, fromView(time(*row, *column)));
+    plan.commit();
+}
+
 // Result box: centred, bold "宋体" 10.5 in dark blue.
 QLineEdit* resultBox(QWidget* parent, const QString& name, Tw geo) {
     QLineEdit* b = makeBox(parent, name, geo);
@@ -106,27 +123,6 @@ Form5::Form5() : ToolWindow(QStringLiteral("Form5"), QStringLiteral("17.钻孔�
     enterPresses(tapButton, {tapDepth, size});
     SSTab1->setCurrentIndex(0);
 }
-
-namespace {
-
-// One time from a grid of two option groups into `box`. The groups always
-// hold a selected option as the window stands; without one the press would
-// show nothing, so it empties its box and asks at the group.
-template <std::size_t Rows, std::size_t Columns>
-void showTime(QLineEdit* box, const std::array<QRadioButton*, Rows>& rows,
-              const std::array<QRadioButton*, Columns>& columns,
-              std::string_view (*time)(std::size_t row, std::size_t column)) {
-    Inputs in({box});
-    const auto row = selected(rows), column = selected(columns);
-    in.require(row.has_value(), rows[0], notes::pickSize());
-    in.require(column.has_value(), columns[0], notes::pickSize());
-    if (!in.ok()) return;
-    WritePlan plan(in);
-    plan.text(box, fromView(time(*row, *column)));
-    plan.commit();
-}
-
-}  // namespace
 
 void Form5::Command101_Click() { showTime(Text366, drillDepths_, drillDiameters_, drillingTime); }
 
