@@ -38,9 +38,13 @@ LayoutWindow layoutForm22() {
         // The whole inches left empty; refused presses, their notes beside
         // the boxes they name: threads per inch of 0 and below, a decimal
         // comma, no denominator, a size of 0 or less, a result too large.
-        {"w1=", "w2=1", "w3=2", "w4=12", "click:Command1", "w4=0", "click:Command1", "w4=-12", "click:Command1",
-         "w4=12", "w3=2,5", "click:Command1", "w3=", "click:Command1", "w3=2", "w2=-1", "click:Command1", "w2=1",
-         "w1=1e14", "click:Command1"},
+        {"w1=", "w2=1", "w3=2", "w4=12", "click:Command1"},
+        {"w4=0", "click:Command1"},
+        {"w4=-12", "click:Command1"},
+        {"w4=12", "w3=2,5", "click:Command1"},
+        {"w3=", "click:Command1"},
+        {"w3=2", "w2=-1", "click:Command1"},
+        {"w2=1", "w1=1e14", "click:Command1"},
     };
     return w;
 }

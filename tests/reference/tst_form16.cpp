@@ -279,8 +279,8 @@ void TestForm16::prints() {
 void TestForm16::pressWithoutAnOptionEmptiesTheBoxes_data() {
     QTest::addColumn<QString>("unchecked");
     QTest::addColumn<QString>("at");
-    QTest::newRow("no bore") << "Option4" << "Option0";
-    QTest::newRow("no pressure") << "Op10000" << "Op2000";
+    QTest::newRow("no bore") << QStringLiteral("Option4") << QStringLiteral("Option0");
+    QTest::newRow("no pressure") << QStringLiteral("Op10000") << QStringLiteral("Op2000");
 }
 
 void TestForm16::pressWithoutAnOptionEmptiesTheBoxes() {

@@ -234,35 +234,30 @@ void TestForm5::tabsKeepTheirState() {
 // the group, and leaves the other tab's box alone.
 void TestForm5::pressWithoutAnOptionEmptiesItsBox_data() {
     QTest::addColumn<int>("tab");
-    QTest::addColumn<QString>("unchecked");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("at");
-    QTest::newRow("no drilling depth") << 0 << "Op07" << "Command101" << "Text366" << "Op07";
-    QTest::newRow("no drill diameter") << 0 << "Op7" << "Command101" << "Text366" << "Op7";
-    QTest::newRow("no tapping depth") << 1 << "Op080" << "Command105" << "Text365" << "Op080";
-    QTest::newRow("no thread size") << 1 << "Op10" << "Command105" << "Text365" << "Op10";
+    QTest::addColumn<QString>("unchecked");  // where the press asks, too
+    QTest::newRow("no drilling depth") << 0 << "Op07";
+    QTest::newRow("no drill diameter") << 0 << "Op7";
+    QTest::newRow("no tapping depth") << 1 << "Op080";
+    QTest::newRow("no thread size") << 1 << "Op10";
 }
 
 void TestForm5::pressWithoutAnOptionEmptiesItsBox() {
     QFETCH(int, tab);
     QFETCH(QString, unchecked);
-    QFETCH(QString, button);
-    QFETCH(QString, box);
-    QFETCH(QString, at);
+    const QString box = tab == 0 ? QStringLiteral("Text366") : QStringLiteral("Text365");
+    const QString other = tab == 0 ? QStringLiteral("Text365") : QStringLiteral("Text366");
     tabs()->setCurrentIndex(1);
     p.click("Command105");
     tabs()->setCurrentIndex(0);
     p.click("Command101");
-    const QString other = box == QStringLiteral("Text366") ? QStringLiteral("Text365") : QStringLiteral("Text366");
     const QString otherTime = p.text(other);
     tabs()->setCurrentIndex(tab);
     auto* option = p.get<QRadioButton>(unchecked);
     option->setAutoExclusive(false);
     option->setChecked(false);
     option->setAutoExclusive(true);
-    p.click(button);
-    QVERIFY2(p.refused(at, quorvil::notes::pickSize()), p.why());
+    p.click(tab == 0 ? QStringLiteral("Command101") : QStringLiteral("Command105"));
+    QVERIFY2(p.refused(unchecked, quorvil::notes::pickSize()), p.why());
     QCOMPARE(p.text(box), QString());
     QCOMPARE(p.text(other), otherTime);
 }

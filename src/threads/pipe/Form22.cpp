@@ -137,8 +137,8 @@ void Form22::Command1_Click() {
     // The size, each box one number or empty (0), and above 0; the threads
     // per inch one number above 0.
     const std::optional<FractionParts> parts = in.fraction(w1, w2, w3);
-    const inch::MixedFraction f = parts ? inch::MixedFraction{parts->whole, parts->numerator, parts->denominator}
-                                        : inch::MixedFraction{};
+    const inch::MixedFraction f =
+        parts ? inch::MixedFraction{parts->whole, parts->numerator, parts->denominator} : inch::MixedFraction{};
     const auto sizeBox = [&](inch::EntryBox b) { return inch::entryBox(b, w1, w2, w3); };
     std::optional<float> inches;
     if (parts) {

@@ -34,8 +34,7 @@ const QString kInch = QStringLiteral("\"");
 // selected one. A click that leaves nothing selected (a control-click on
 // the size shown) picks no size: the tab's boxes are emptied, since they
 // would show a size no longer picked, and the list asks for one.
-void showRow(QListWidget* list, std::vector<std::string> (*texts)(std::size_t),
-             const std::vector<QLineEdit*>& boxes) {
+void showRow(QListWidget* list, std::vector<std::string> (*texts)(std::size_t), const std::vector<QLineEdit*>& boxes) {
     Inputs in(boxes);
     const std::optional<int> row = firstSelectedRow(list);
     if (!in.require(row.has_value(), list, notes::pickSize())) return;

@@ -95,7 +95,7 @@ void TestBritishThread::noThreadWithoutThreads() {
 // A result too large to show comes from the size when the diameter
 // outweighs the minor diameter's depth, 28.769564 / n mm, else from n.
 void TestBritishThread::sizeOrPitchTooLarge() {
-    QVERIFY(britishSizeOutweighsPitch(4e13f, 12));    // D 1.016e15 mm
+    QVERIFY(britishSizeOutweighsPitch(4e13f, 12));     // D 1.016e15 mm
     QVERIFY(!britishSizeOutweighsPitch(1.0f, 1e-14));  // depth 2.9e15 mm
     // Either side of the balance, 1 in at 28.769564 / 25.4 threads per inch.
     QVERIFY(britishSizeOutweighsPitch(1.0f, 28.769564 / 25.4 * 1.001));
