@@ -7,10 +7,11 @@
 
 #include <algorithm>
 
-#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/ui/viewtext.h"
 #include "common/ui/writeplan.h"
 #include "reference/apiflange.h"
@@ -98,23 +99,37 @@ Form16::Form16() : ToolWindow(QStringLiteral("Form16"), QStringLiteral("7.API 6A
     connect(clear, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(show, &QPushButton::clicked, this, [this] { Command11_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    enterPresses(show, {bores, pressure});
 }
 
 // Every box answers for the options picked: the pair's texts, "--" in the
 // ring-groove box of the ring type the flange does not use, and "--" in
-// every box for a pair the standard does not list.
+// every box for a pair the standard does not list. The option groups always
+// hold a selected option as the window stands; without one the press
+// empties its boxes and asks at the group.
 void Form16::Command11_Click() {
+    Inputs in({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text16, Text17, Text18, Text19, Text20, Text21, Text22,
+               Text28, Text26, Text27});
     const auto pressure = std::find_if(pressures_.begin(), pressures_.end(), [](auto* o) { return o->isChecked(); });
     const auto bore = std::find_if(Option.begin(), Option.end(), [](auto* o) { return o->isChecked(); });
-    if (pressure == pressures_.end() || bore == Option.end()) return;
+    in.require(bore != Option.end(), Option[0], notes::pickSize());
+    in.require(pressure != pressures_.end(), pressures_[0], notes::pickSize());
+    if (!in.ok()) return;
     const FlangeRow* row =
         findFlange(kFlangePressuresPsi[std::size_t(pressure - pressures_.begin())], int(bore - Option.begin()));
     const bool bx = row && hasBxRing(*row);
     const std::array<QLineEdit*, 16> boxes = {Text1,  Text2,  Text3,  Text4,  Text5,  Text6,  Text7,
                                               Text16, Text17, Text18, Text19, Text20, Text21, bx ? Text28 : Text22,
                                               Text26, Text27};
-    for (std::size_t i = 0; i < boxes.size(); ++i) showText(boxes[i], row ? fromView(row->texts[i]) : missingText());
-    showText(bx ? Text22 : Text28, missingText());
+    WritePlan plan(in);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (row)
+            plan.text(boxes[i], fromView(row->texts[i]));
+        else
+            plan.missing(boxes[i]);
+    }
+    plan.missing(bx ? Text22 : Text28);
+    plan.commit();
 }
 
 void Form16::Command3_Click() {

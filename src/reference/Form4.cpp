@@ -6,6 +6,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/lookuplist.h"
+#include "common/ui/refusal.h"
 #include "reference/threadcodes.h"
 
 using namespace quorvil;
@@ -32,8 +33,16 @@ Form4::Form4() : ToolWindow(QStringLiteral("Form4"), QStringLiteral("16.各种�
 }
 
 // The picked row's position alone selects the text; the item is not parsed.
+// A click that leaves nothing selected (a control-click on the code shown)
+// picks no row: the text goes, as it would describe a code no longer
+// picked, but for what the user typed there, and the list asks for a pick.
 void Form4::List1_Click() {
     const std::optional<int> row = firstSelectedRow(List1);
-    if (!row) return;
+    if (!row) {
+        if (!Text1->document()->isModified()) Text1->clear();
+        refuse(List1, notes::pickSize());
+        return;
+    }
     Text1->setPlainText(fromView(kThreadDesignations[std::size_t(*row)].description));
+    Text1->document()->setModified(false);
 }

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
+#include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/viewtext.h"
+#include "common/ui/writeplan.h"
 #include "reference/optionclick.h"
 #include "reference/worktimes.h"
 
@@ -39,6 +41,23 @@ std::optional<std::size_t> selected(const std::array<QRadioButton*, N>& options)
     const auto it = std::find_if(options.begin(), options.end(), [](QRadioButton* o) { return o->isChecked(); });
     if (it == options.end()) return std::nullopt;
     return std::size_t(it - options.begin());
+}
+
+// One time from a grid of two option groups into `box`. The groups always
+// hold a selected option as the window stands; without one the press would
+// show nothing, so it empties its box and asks at the group.
+template <std::size_t Rows, std::size_t Columns>
+void showTime(QLineEdit* box, const std::array<QRadioButton*, Rows>& rows,
+              const std::array<QRadioButton*, Columns>& columns,
+              std::string_view (*time)(std::size_t row, std::size_t column)) {
+    Inputs in({box});
+    const auto row = selected(rows), column = selected(columns);
+    in.require(row.has_value(), rows[0], notes::pickSize());
+    in.require(column.has_value(), columns[0], notes::pickSize());
+    if (!in.ok()) return;
+    WritePlan plan(in);
+    plan.text(box, fromView(time(*row, *column)));
+    plan.commit();
 }
 
 // Result box: centred, bold "宋体" 10.5 in dark blue.
@@ -98,15 +117,13 @@ Form5::Form5() : ToolWindow(QStringLiteral("Form5"), QStringLiteral("17.钻孔�
         first->setChecked(true);
     connect(drillButton, &QPushButton::clicked, this, [this] { Command101_Click(); });
     connect(tapButton, &QPushButton::clicked, this, [this] { Command105_Click(); });
+    // Enter on an option presses the button of its own tab, whose press
+    // reads it.
+    enterPresses(drillButton, {depth, diameter});
+    enterPresses(tapButton, {tapDepth, size});
     SSTab1->setCurrentIndex(0);
 }
 
-void Form5::Command101_Click() {
-    const auto depth = selected(drillDepths_), diameter = selected(drillDiameters_);
-    if (depth && diameter) showText(Text366, fromView(drillingTime(*depth, *diameter)));
-}
+void Form5::Command101_Click() { showTime(Text366, drillDepths_, drillDiameters_, drillingTime); }
 
-void Form5::Command105_Click() {
-    const auto depth = selected(tapDepths_), size = selected(tapSizes_);
-    if (depth && size) showText(Text365, fromView(tappingTime(*depth, *size)));
-}
+void Form5::Command105_Click() { showTime(Text365, tapDepths_, tapSizes_, tappingTime); }

@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/lookuplist.h"
+#include "common/ui/refusal.h"
+#include "common/ui/writeplan.h"
 #include "reference/hardness.h"
 
 using namespace quorvil;
@@ -37,13 +38,18 @@ Form9::Form9() : ToolWindow(QStringLiteral("Form9"), QStringLiteral("21.硬度�
 }
 
 // A pick writes the four values of the picked row, "--" where the table has
-// none, so no box keeps a value of an earlier pick.
+// none, so no box keeps a value of an earlier pick. A click that leaves
+// nothing selected (a control-click on the hardness shown) picks no row:
+// the boxes are emptied and the list asks for a pick.
 void Form9::List1_Click() {
+    Inputs in({HB, HRA, HV, QD});
     const std::optional<int> row = firstSelectedRow(List1);
-    if (!row) return;
+    if (!in.require(row.has_value(), List1, notes::pickSize())) return;
     const HardnessRow& r = kHardnessTable[std::size_t(*row)];
-    showText(HB, fromView(r.hb));
-    showText(HRA, fromView(r.hra));
-    showText(HV, fromView(r.hv));
-    showText(QD, fromView(r.strength));
+    WritePlan plan(in);
+    plan.text(HB, fromView(r.hb));
+    plan.text(HRA, fromView(r.hra));
+    plan.text(HV, fromView(r.hv));
+    plan.text(QD, fromView(r.strength));
+    plan.commit();
 }

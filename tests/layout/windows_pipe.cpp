@@ -30,16 +30,21 @@ LayoutWindow layoutForm22() {
         {"w1=2", "w2=0", "w3=0", "w4=4.5", "click:Command1"},
         // The smallest and the largest Whitworth sizes, the largest with the
         // largest wire; 4-1/2 in with the longest threads per inch, 2.875;
-        // then a coarse pitch on a large size and negative threads per inch
-        // (the window sets no limits).
+        // then a coarse pitch on a large size.
         {"w1=0", "w2=1", "w3=16", "w4=60", "click:Command1"},
         {"pick:txtw15=31", "w1=6", "w2=0", "w3=0", "w4=2.5", "click:Command1"},
         {"w1=4", "w2=1", "w3=2", "w4=2.875", "click:Command1"},
         {"w1=99", "w2=15", "w3=16", "w4=1", "click:Command1"},
-        {"w1=0", "w2=1", "w3=2", "w4=-12", "click:Command1"},
-        // The whole inches left empty; refused presses.
-        {"w1=", "w2=1", "w3=2", "w4=12", "click:Command1", "w4=0", "click:Command1", "w4=12", "w3=2,5",
-         "click:Command1", "w3=", "click:Command1"},
+        // The whole inches left empty; refused presses, their notes beside
+        // the boxes they name: threads per inch of 0 and below, a decimal
+        // comma, no denominator, a size of 0 or less, a result too large.
+        {"w1=", "w2=1", "w3=2", "w4=12", "click:Command1"},
+        {"w4=0", "click:Command1"},
+        {"w4=-12", "click:Command1"},
+        {"w4=12", "w3=2,5", "click:Command1"},
+        {"w3=", "click:Command1"},
+        {"w3=2", "w2=-1", "click:Command1"},
+        {"w2=1", "w1=1e14", "click:Command1"},
     };
     return w;
 }

@@ -6,14 +6,26 @@ namespace quorvil::test {
 
 PressCases pipePresses() {
     const Notes n;
+    // British thread: 0-1/2 at 12 threads per inch, over the wire 1.157.
+    const QStringList good = {"w2=1", "w3=2", "w4=12", "pick:txtw15=7", "click:Command1"};
+    const QStringList results = {"w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w16"};
     PressCases c;
     c.refusals = {
-        {"Form22", {"w2=1", "w3=2", "w4=12", "click:Command1"}, {"w4=", "click:Command1"}, "w4", n.number, {/* emptied */}},
-        {"Form22", {"w2=1", "w3=2", "w4=12", "click:Command1"}, {"w4=12牙", "click:Command1"}, "w4", n.number, {/* emptied */}},
-        {"Form22", {"w2=1", "w3=2", "w4=12", "click:Command1"}, {"w3=2,5", "click:Command1"}, "w3", n.comma, {/* emptied */}},
-        {"Form22", {"w2=1", "w3=2", "w4=12", "click:Command1"}, {"w4=0", "click:Command1"}, "w4", notes::nonZero(), {/* emptied */}},
-        {"Form22", {"w2=1", "w3=2", "w4=12", "click:Command1"}, {"w3=", "click:Command1"}, "w3", n.denominator, {/* emptied */}},
-        {"Form22", {"w2=1", "w3=2", "w4=12", "click:Command1"}, {"w1=1e300", "click:Command1"}, "w1", n.large, {/* emptied */}},
+        {"Form22", good, {"w4=", "click:Command1"}, "w4", n.number, results},
+        {"Form22", good, {"w4=12牙", "click:Command1"}, "w4", n.number, results},
+        {"Form22", good, {"w3=2,5", "click:Command1"}, "w3", n.comma, results},
+        {"Form22", good, {"w4=0", "click:Command1"}, "w4", n.positive, results},
+        {"Form22", good, {"w4=-12", "click:Command1"}, "w4", n.positive, results},
+        {"Form22", good, {"w1=-1", "w2=0", "w3=0", "click:Command1"}, "w1", n.positive, results},
+        {"Form22", good, {"w3=", "click:Command1"}, "w3", n.denominator, results},
+        {"Form22", good, {"w1=1e300", "click:Command1"}, "w1", n.large, results},
+        {"Form22", good, {"w1=1e14", "click:Command1"}, "w1", n.large, results},
+        {"Form22", good, {"w4=1e-14", "click:Command1"}, "w4", n.large, results},
+    };
+    c.enter = {
+        {"Form22", {}, "w1", "Command1"},
+        {"Form22", {"w1=0", "w2=1", "w3=2"}, "w4", "Command1"},
+        {"Form22", {}, "txtw15", "Command1"},
     };
     return c;
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -5,6 +6,7 @@
 #include <QStyleOptionFrame>
 
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "reference/Form16.h"
 #include "reference/apiflange.h"
 #include "texttest.h"
@@ -64,6 +66,9 @@ private slots:
     void onlyTheButtonWrites();
     void clearEmptiesEveryBox();
     void prints();
+    void pressWithoutAnOptionEmptiesTheBoxes_data();
+    void pressWithoutAnOptionEmptiesTheBoxes();
+    void enterOnAnOptionShowsThePair();
 
 private:
     void show(int psi, int bore) const {
@@ -266,6 +271,54 @@ void TestForm16::prints() {
     QCOMPARE(printed.size(), 1);
     QCOMPARE(printed[0].size() / printed[0].devicePixelRatio(), w->size());
     QCOMPARE(p.texts(kBoxes), before);
+}
+
+// The groups always hold a selected option as the window stands; a press
+// that found none would have no pair to show. It empties the boxes but for
+// a text the user typed, and asks at the group.
+void TestForm16::pressWithoutAnOptionEmptiesTheBoxes_data() {
+    QTest::addColumn<QString>("unchecked");
+    QTest::addColumn<QString>("at");
+    QTest::newRow("no bore") << QStringLiteral("Option4") << QStringLiteral("Option0");
+    QTest::newRow("no pressure") << QStringLiteral("Op10000") << QStringLiteral("Op2000");
+}
+
+void TestForm16::pressWithoutAnOptionEmptiesTheBoxes() {
+    QFETCH(QString, unchecked);
+    QFETCH(QString, at);
+    show(10000, 4);
+    show(2000, 4);
+    show(10000, 4);
+    p.type("Text4", "typed");
+    auto* option = p.get<QRadioButton>(unchecked);
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+    p.click("Command11");
+    QVERIFY2(p.refused(at, quorvil::notes::pickSize()), p.why());
+    QStringList expected = allBoxes(QString());
+    expected.replace(kBoxes.indexOf("Text4"), QStringLiteral("Text4=typed"));
+    QVERIFY2(p.matches(expected), p.why());
+}
+
+// Enter on an option presses "再显示", whose press reads the options; Enter
+// in a box, which no press reads, presses nothing.
+void TestForm16::enterOnAnOptionShowsThePair() {
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const auto enterOn = [this](const QString& name) {
+        p.get<QWidget>(name)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    p.click("Op10000");
+    enterOn("Op10000");
+    QVERIFY2(p.matches(written(*findFlange(10000, 1))), p.why());
+    p.click("Option0");
+    enterOn("Option0");
+    QVERIFY2(p.matches(written(*findFlange(10000, 0))), p.why());
+    p.click("Op2000");
+    p.click("Option1");
+    enterOn("Text1");
+    QVERIFY2(p.matches(written(*findFlange(10000, 0))), p.why());
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm16)

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "common/ui/refusal.h"
 #include "reference/Form4.h"
 #include "reference/threadcodes.h"
 #include "shell/launch.h"
@@ -27,7 +28,7 @@ private slots:
     void pickReplacesTheWholeText();
     void keyboardMovePicks();
     void typedTextStaysUntilTheNextPick();
-    void clickLeavingNothingSelectedChangesNothing();
+    void clickLeavingNothingSelectedAsksForAPick();
     void everyTextFitsTheBoxWithoutScrolling();
     void reopensEmpty();
 
@@ -140,16 +141,29 @@ void TestForm4::typedTextStaysUntilTheNextPick() {
                           "美国石油学会短型套管圆螺纹.牙形角60°.锥度1:16.标记4-1/2API CSG.标准号:美国API Std 5B-1987"));
 }
 
-void TestForm4::clickLeavingNothingSelectedChangesNothing() {
+// A control-click on the selected code leaves the list with no selection:
+// no code is picked, so its text goes (no fall-back to the last row) and the
+// list asks for a pick. A text the user typed there stays.
+void TestForm4::clickLeavingNothingSelectedAsksForAPick() {
     auto* list = p.get<QListWidget>("List1");
+    const auto deselect = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(3)).center());
+        QVERIFY(list->selectedItems().isEmpty());
+    };
     p.pick("List1", 3);
-    const QString before = shown();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(list->item(3)).center());
-    QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(shown(), before);
-    w->List1_Click();
-    QCOMPARE(shown(), before);
+    const QString code = shown();
+    deselect();
+    QVERIFY2(p.refused("List1", quorvil::notes::pickSize()), p.why());
+    QCOMPARE(shown(), QString());
+    p.pick("List1", 3);
+    QCOMPARE(shown(), code);
+    auto* text1 = p.get<QPlainTextEdit>("Text1");
+    text1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text1, QStringLiteral(" note"));
+    deselect();
+    QVERIFY2(p.refused("List1", quorvil::notes::pickSize()), p.why());
+    QCOMPARE(shown(), code + QStringLiteral(" note"));
 }
 
 // The box has no scroll bars: every description, the two-in-one rows

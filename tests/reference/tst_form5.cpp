@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "reference/Form5.h"
 #include "reference/worktimes.h"
@@ -35,6 +37,9 @@ private slots:
     void quotedCells();
     void onlyTheButtonWrites();
     void tabsKeepTheirState();
+    void pressWithoutAnOptionEmptiesItsBox_data();
+    void pressWithoutAnOptionEmptiesItsBox();
+    void enterOnAnOptionPressesItsTabsButton();
 
 private:
     quorvil::TabContainer* tabs() const { return p.get<quorvil::TabContainer>("SSTab1"); }
@@ -222,6 +227,63 @@ void TestForm5::tabsKeepTheirState() {
     QVERIFY(p.get<QRadioButton>("Op13")->isChecked());
     QVERIFY(p.get<QRadioButton>("Op39")->isChecked());
     QVERIFY(p.get<QRadioButton>("Op0250")->isChecked());
+}
+
+// The groups always hold a selected option as the window stands; a press
+// that found none would have no time to show. It empties its box, asks at
+// the group, and leaves the other tab's box alone.
+void TestForm5::pressWithoutAnOptionEmptiesItsBox_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("unchecked");  // where the press asks, too
+    QTest::newRow("no drilling depth") << 0 << "Op07";
+    QTest::newRow("no drill diameter") << 0 << "Op7";
+    QTest::newRow("no tapping depth") << 1 << "Op080";
+    QTest::newRow("no thread size") << 1 << "Op10";
+}
+
+void TestForm5::pressWithoutAnOptionEmptiesItsBox() {
+    QFETCH(int, tab);
+    QFETCH(QString, unchecked);
+    const QString box = tab == 0 ? QStringLiteral("Text366") : QStringLiteral("Text365");
+    const QString other = tab == 0 ? QStringLiteral("Text365") : QStringLiteral("Text366");
+    tabs()->setCurrentIndex(1);
+    p.click("Command105");
+    tabs()->setCurrentIndex(0);
+    p.click("Command101");
+    const QString otherTime = p.text(other);
+    tabs()->setCurrentIndex(tab);
+    auto* option = p.get<QRadioButton>(unchecked);
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+    p.click(tab == 0 ? QStringLiteral("Command101") : QStringLiteral("Command105"));
+    QVERIFY2(p.refused(unchecked, quorvil::notes::pickSize()), p.why());
+    QCOMPARE(p.text(box), QString());
+    QCOMPARE(p.text(other), otherTime);
+}
+
+// Enter on an option presses the button of its own tab, whose press reads
+// it; Enter in a result box, which no press reads, presses nothing.
+void TestForm5::enterOnAnOptionPressesItsTabsButton() {
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const auto enterOn = [this](const QString& name) {
+        p.get<QWidget>(name)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    p.click("Op45");
+    p.click("Op355");
+    enterOn("Op355");
+    QVERIFY2(p.matches({"Text366=15.5", "Text365="}), p.why());
+    p.click("Op40");
+    enterOn("Op40");
+    QVERIFY2(p.matches({"Text366=13.1", "Text365="}), p.why());
+    p.type("Text366", "typed");
+    enterOn("Text366");
+    QVERIFY2(p.matches({"Text366=typed", "Text365="}), p.why());
+    tabs()->setCurrentIndex(1);
+    p.click("Op450");
+    enterOn("Op450");
+    QVERIFY2(p.matches({"Text366=typed", "Text365=0.7"}), p.why());
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm5)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "common/ui/refusal.h"
 #include "reference/Form9.h"
 #include "reference/hardness.h"
 #include "shell/launch.h"
@@ -26,7 +27,7 @@ private slots:
     void missingValueReplacesAnEarlierNumber();
     void typedTextStaysUntilTheNextPick();
     void keyboardMovePicks();
-    void clickLeavingNothingSelectedChangesNothing();
+    void clickLeavingNothingSelectedAsksForAPick();
     void reopensWithEmptyBoxes();
 };
 
@@ -122,17 +123,20 @@ void TestForm9::keyboardMovePicks() {
 }
 
 // A control-click on the selected item leaves the list with no selection:
-// the boxes keep what they show (no fall-back to the last row).
-void TestForm9::clickLeavingNothingSelectedChangesNothing() {
+// no hardness is picked, so the boxes are emptied (neither the values of the
+// hardness no longer picked nor a fall-back to the last row) and the list
+// asks for a pick; a text the user typed stays.
+void TestForm9::clickLeavingNothingSelectedAsksForAPick() {
     auto* list = p.get<QListWidget>("List1");
     p.pick("List1", 5);
     p.type({"HV=typed"});
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       list->visualItemRect(list->item(5)).center());
     QVERIFY(list->selectedItems().isEmpty());
-    QVERIFY2(p.matches({"HB=214", "HRA=58.9", "HV=typed", "QD=731"}), p.why());
-    w->List1_Click();
-    QVERIFY2(p.matches({"HB=214", "HRA=58.9", "HV=typed", "QD=731"}), p.why());
+    QVERIFY2(p.refused("List1", quorvil::notes::pickSize()), p.why());
+    QVERIFY2(p.matches({"HB=", "HRA=", "HV=typed", "QD="}), p.why());
+    p.pick("List1", 5);
+    QVERIFY2(p.matches({"HB=214", "HRA=58.9", "HV=214", "QD=731"}), p.why());
 }
 
 void TestForm9::reopensWithEmptyBoxes() {

@@ -10,6 +10,7 @@
 #include "common/numtext.h"
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/linesketch.h"
@@ -120,37 +121,43 @@ Form22::Form22() : ToolWindow(QStringLiteral("Form22"), QStringLiteral("14.è‹±åˆ
     makeNote(this, usageText(font()), {45, 5280, 4770, 1110}, arrayName(QStringLiteral("Label1"), 2));
 
     connect(calculate, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    enterPresses(calculate, {w1, w2, w3, w4, txtw15});
 }
 
 void Form22::Command1_Click() {
+    // Every box the press writes: a refusal empties them all, but for a tap
+    // drill the user typed.
+    Inputs in({w5, w7, w9, w11, w6, w10, w8, w12, w14, w16, w13});
+
     // The list text read leniently and held in single precision (the list's
     // own texts always fit); no wire picked gives no M value.
     std::optional<float> wire;
     if (txtw15->currentIndex() >= 0) wire = toSingle(readLenient(txtw15));
 
-    // The size, each box one number or empty (0); the threads per inch one
-    // number, any but 0 (the window sets no sign limits).
-    Inputs in;
+    // The size, each box one number or empty (0), and above 0; the threads
+    // per inch one number above 0.
     const std::optional<FractionParts> parts = in.fraction(w1, w2, w3);
-    const std::optional<double> n = in.nonZero(w4);
-    if (!in.ok()) return;
-    const double whole = parts->whole, numerator = parts->numerator, denominator = parts->denominator;
-    const auto inches = britishSizeInches(whole, numerator, denominator);
-    if (!inches) {
-        if (britishDenominatorCancels(denominator)) {
+    const inch::MixedFraction f =
+        parts ? inch::MixedFraction{parts->whole, parts->numerator, parts->denominator} : inch::MixedFraction{};
+    const auto sizeBox = [&](inch::EntryBox b) { return inch::entryBox(b, w1, w2, w3); };
+    std::optional<float> inches;
+    if (parts) {
+        inches = britishSizeInches(f.whole, f.numerator, f.denominator);
+        if (!inches && britishDenominatorCancels(f.denominator))
             in.refuse(w3, notes::denominator());
-        } else {
-            in.refuse(inch::entryBox(inch::oversizedPart({whole, numerator, denominator}), w1, w2, w3),
-                      notes::tooLarge());
-        }
-        return;
+        else if (!inches)
+            in.refuse(sizeBox(inch::oversizedPart(f)), notes::tooLarge());
+        else
+            in.require(*inches > 0, sizeBox(inch::nonPositivePart(f)), notes::positive());
     }
+    const std::optional<double> n = inch::readThreadsPerInch(in, w4);
+    if (!in.ok()) return;
     // Every result is finite for a size in single precision but for threads
     // per inch so near 0 that the pitch lies beyond the range.
     const auto t = britishThread(*inches, *n, wire);
     if (!in.require(t.has_value(), w4, notes::tooLarge())) return;
 
-    WritePlan plan;
+    WritePlan plan(in);
     plan.plain(w5, t->majorDiameter);
     plan.plain(w7, t->pitchDiameter);
     plan.plain(w9, t->pitchDiameter);
@@ -162,8 +169,12 @@ void Form22::Command1_Click() {
     plan.plain(w14, t->bestWire);
     // No wire picked: "--", not an M value over a wire of 0.
     plan.plain(w16, t->mValue);
-    // A size without a tap drill row shows "--"; the boxes are matched as
-    // typed, so 0-2/4 is not 0-1/2 here.
-    plan.plain(w13, britishTapDrill(whole, numerator, denominator));
-    plan.commit();
+    // The boxes are matched as typed, so 0-2/4 is not 0-1/2 here. A size
+    // without a row keeps a tap drill the user typed for it, else "--".
+    const std::optional<double> drill = britishTapDrill(f.whole, f.numerator, f.denominator);
+    tableTextOrKept(plan, w13, drill ? std::optional(QString::fromStdString(plainText(*drill))) : std::nullopt);
+    // A result too large to show comes from a huge size or from threads
+    // per inch so few that the thread is deeper than any part.
+    if (!plan.commit())
+        in.refuse(britishSizeOutweighsPitch(*inches, *n) ? sizeBox(inch::oversizedPart(f)) : w4, notes::tooLarge());
 }

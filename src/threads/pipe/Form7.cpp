@@ -10,15 +10,16 @@
 #include <optional>
 #include <string>
 
-#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/labels.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/lookuplist.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/viewtext.h"
+#include "common/ui/writeplan.h"
 #include "threads/common/plugsketch.h"
 #include "threads/pipe/pipetables.h"
 
@@ -30,17 +31,20 @@ namespace {
 const QString kInch = QStringLiteral("\"");
 
 // Writes each box of a tab once with the text of the picked row, the first
-// selected one. With nothing selected (a click beside the items, or one that
-// deselects) no row is picked and the boxes keep their texts.
-void showRow(const QListWidget* list, std::vector<std::string> (*texts)(std::size_t),
-             const std::vector<QLineEdit*>& boxes) {
+// selected one. A click that leaves nothing selected (a control-click on
+// the size shown) picks no size: the tab's boxes are emptied, since they
+// would show a size no longer picked, and the list asks for one.
+void showRow(QListWidget* list, std::vector<std::string> (*texts)(std::size_t), const std::vector<QLineEdit*>& boxes) {
+    Inputs in(boxes);
     const std::optional<int> row = firstSelectedRow(list);
-    if (!row) return;
+    if (!in.require(row.has_value(), list, notes::pickSize())) return;
     const std::vector<std::string> t = texts(std::size_t(*row));
     // The list holds the table's rows and the tab one box per text of a row:
     // any other count is a fault of this window, never of what the user did.
     if (t.size() != boxes.size()) qFatal("Form7: row %d gives %zu texts for %zu boxes", *row, t.size(), boxes.size());
-    for (std::size_t i = 0; i < boxes.size(); ++i) showText(boxes[i], QString::fromStdString(t[i]));
+    WritePlan plan(in);
+    for (std::size_t i = 0; i < boxes.size(); ++i) plan.text(boxes[i], QString::fromStdString(t[i]));
+    plan.commit();
 }
 
 // The labelled boxes of a data frame: one box per row, its label before it.

@@ -1,6 +1,7 @@
 #include "threads/pipe/britishthread.h"
 
 #include <array>
+#include <cmath>
 
 #include "common/numtext.h"
 #include "common/units.h"
@@ -11,6 +12,12 @@ namespace quorvil {
 namespace {
 
 constexpr double kDenominatorEpsilon = 0.000001;
+
+// The depths over 1/n threads per inch (mm): the pitch diameter's, the
+// minor diameter's, and the M value's over a wire.
+constexpr double kPitchDepth = 16.264382;
+constexpr double kMinorDepth = 28.769564;
+constexpr double kMDepth = 24.3967;
 
 struct TapDrillRow {
     double whole, numerator, denominator, drill;
@@ -54,16 +61,20 @@ std::optional<BritishThread> britishThread(float inches, double threadsPerInch, 
     const double D = static_cast<double>(inches) * kMillimetresPerInch;
     BritishThread t{};
     t.majorDiameter = D - (1 / n * 0.075 * kMillimetresPerInch + 0.05);
-    t.pitchDiameter = D - 16.264382 / n;
-    t.minorDiameter = D - 28.769564 / n;
-    t.threadDepth = 16.264382 / n;
+    t.pitchDiameter = D - kPitchDepth / n;
+    t.minorDiameter = D - kMinorDepth / n;
+    t.threadDepth = kPitchDepth / n;
     t.tipWidth = 4.23418 / n;
     t.bestWire = 14.31798 / n;
-    if (wire) t.mValue = (D - 16.264382 / n + static_cast<double>(*wire) * 3.1657) - 24.3967 / n;
+    if (wire) t.mValue = (D - kPitchDepth / n + static_cast<double>(*wire) * 3.1657) - kMDepth / n;
     for (double v : {t.majorDiameter, t.pitchDiameter, t.minorDiameter, t.threadDepth, t.tipWidth, t.bestWire})
         if (!finiteValue(v)) return std::nullopt;
     if (t.mValue && !finiteValue(*t.mValue)) return std::nullopt;
     return t;
+}
+
+bool britishSizeOutweighsPitch(float inches, double threadsPerInch) {
+    return std::fabs(static_cast<double>(inches) * kMillimetresPerInch) >= std::fabs(kMinorDepth / threadsPerInch);
 }
 
 std::optional<double> britishTapDrill(double whole, double numerator, double denominator) {

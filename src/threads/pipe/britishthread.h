@@ -39,6 +39,11 @@ struct BritishThread {
 // No result for 0 threads per inch or when any result is not finite.
 std::optional<BritishThread> britishThread(float inches, double threadsPerInch, std::optional<float> wire);
 
+// For results too large to show: true when the size makes them so, false
+// when the threads per inch do (the nominal diameter outweighs the largest
+// term in the pitch, the minor diameter's depth).
+bool britishSizeOutweighsPitch(float inches, double threadsPerInch);
+
 // The tap drill (mm) of a size in the table, matched on the three typed
 // numbers exactly as typed (an empty box is 0): 0-1/2 has a row, 0-2/4 has
 // none.

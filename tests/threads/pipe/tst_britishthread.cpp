@@ -5,6 +5,7 @@
 #include "threads/pipe/britishthread.h"
 
 using quorvil::britishSizeInches;
+using quorvil::britishSizeOutweighsPitch;
 using quorvil::britishTapDrill;
 using quorvil::britishThread;
 
@@ -16,6 +17,7 @@ private slots:
     void sizeHeldInSinglePrecision();
     void dimensionsOfTheWorkedSizes();
     void noThreadWithoutThreads();
+    void sizeOrPitchTooLarge();
     void tapDrills_data();
     void tapDrills();
 };
@@ -88,6 +90,17 @@ void TestBritishThread::noThreadWithoutThreads() {
     QVERIFY(!britishThread(1.0f, -0.0, std::nullopt));
     QVERIFY(!britishThread(1.0f, 1e-320, std::nullopt));  // 16.26 / n overflows
     QVERIFY(britishThread(1.0f, -12, std::nullopt));      // negative values go through
+}
+
+// A result too large to show comes from the size when the diameter
+// outweighs the minor diameter's depth, 28.769564 / n mm, else from n.
+void TestBritishThread::sizeOrPitchTooLarge() {
+    QVERIFY(britishSizeOutweighsPitch(4e13f, 12));     // D 1.016e15 mm
+    QVERIFY(!britishSizeOutweighsPitch(1.0f, 1e-14));  // depth 2.9e15 mm
+    // Either side of the balance, 1 in at 28.769564 / 25.4 threads per inch.
+    QVERIFY(britishSizeOutweighsPitch(1.0f, 28.769564 / 25.4 * 1.001));
+    QVERIFY(!britishSizeOutweighsPitch(1.0f, 28.769564 / 25.4 / 1.001));
+    QVERIFY(britishSizeOutweighsPitch(-4e13f, 12));  // by magnitude
 }
 
 void TestBritishThread::tapDrills_data() {

@@ -44,8 +44,8 @@ private slots:
     void opensAsDesigned();
     void calculations_data();
     void calculations();
-    void badInputChangesNoBox_data();
-    void badInputChangesNoBox();
+    void badInputEmptiesTheResults_data();
+    void badInputEmptiesTheResults();
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void resultBoxesFormatWhatIsTyped();
@@ -119,10 +119,13 @@ void TestForm22::calculations_data() {
     QTest::newRow("2-0/0 after 1-2/2") << size("1", "2", "2", "11") + size("2", "0", "0", "11")
                                        << QStringList{"w5=50.58", "w13=45.60"};
 
-    // No range or sign limits.
-    QTest::newRow("negative threads per inch")
-        << size("0", "1", "2", "-12")
-        << QStringList{"w5=12.81", "w7=14.06", "w11=15.10", "w6=-1.36", "w8=-0.35", "w14=-1.193", "w13=10.70"};
+    // A tap drill the user typed stays for a size without a row, and a size
+    // with one writes its own.
+    QTest::newRow("typed tap drill, 9/16")
+        << size("0", "1", "2", "12") + QStringList{"w13=11.5"} + size("0", "9", "16", "12")
+        << QStringList{"w5=14.08", "w13=11.50"};
+    QTest::newRow("typed tap drill, 3/8")
+        << QStringList{"w13=11.5"} + size("0", "3", "8", "16") << QStringList{"w13=8.10"};
     // Without a wire there is no M value, whatever the box held.
     QTest::newRow("typed M value without wire")
         << QStringList{"w16=5"} + size("0", "1", "2", "12") << QStringList{"w16=--", "w5=12.49"};
@@ -135,7 +138,7 @@ void TestForm22::calculations() {
     QVERIFY2(p.matches(expected), p.why());
 }
 
-void TestForm22::badInputChangesNoBox_data() {
+void TestForm22::badInputEmptiesTheResults_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("note");
@@ -144,30 +147,43 @@ void TestForm22::badInputChangesNoBox_data() {
     QTest::newRow("numerator over empty") << QStringList{"w1=", "w2=1", "w3=", "w4=12"} << "w3" << denominator();
     QTest::newRow("denominator -0.000001")
         << QStringList{"w1=0", "w2=1", "w3=-0.000001", "w4=12"} << "w3" << denominator();
-    QTest::newRow("zero threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4=0"} << "w4" << nonZero();
+    QTest::newRow("zero threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4=0"} << "w4" << positive();
+    QTest::newRow("negative threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4=-12"} << "w4" << positive();
     QTest::newRow("empty threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4="} << "w4" << number();
     QTest::newRow("letters") << QStringList{"w1=0", "w2=1", "w3=2", "w4=12牙"} << "w4" << number();
     QTest::newRow("letters in the whole box") << QStringList{"w1=a", "w2=1", "w3=2", "w4=12"} << "w1" << number();
     QTest::newRow("decimal comma") << QStringList{"w1=0", "w2=1", "w3=2,5", "w4=12"} << "w3" << decimalPoint();
+    // A size of 0 or less, at its first negative part, else the whole inches.
+    QTest::newRow("no size") << QStringList{"w1=", "w2=", "w3=", "w4=12"} << "w1" << positive();
+    QTest::newRow("negative whole inches") << QStringList{"w1=-1", "w2=0", "w3=0", "w4=12"} << "w1" << positive();
+    QTest::newRow("negative numerator") << QStringList{"w1=0", "w2=-1", "w3=2", "w4=12"} << "w2" << positive();
+    QTest::newRow("negative denominator") << QStringList{"w1=0", "w2=1", "w3=-2", "w4=12"} << "w3" << positive();
     QTest::newRow("overflow") << QStringList{"w1=1e300", "w2=0", "w3=0", "w4=12"} << "w1" << tooLarge();
     QTest::newRow("numerator too large") << QStringList{"w1=0", "w2=1e39", "w3=1", "w4=12"} << "w2" << tooLarge();
     QTest::newRow("threads per inch too small")
         << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-320"} << "w4" << tooLarge();
+    // Results of 1e15 mm and more, from the size or from the pitch.
+    QTest::newRow("diameter too large") << QStringList{"w1=1e14", "w2=0", "w3=0", "w4=12"} << "w1" << tooLarge();
+    QTest::newRow("fraction too large") << QStringList{"w1=0", "w2=1e14", "w3=1", "w4=12"} << "w2" << tooLarge();
+    QTest::newRow("pitch too large") << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-14"} << "w4" << tooLarge();
 }
 
-// From a calculated window with a wire, a bad press changes nothing at all
-// and says why, at the box to mend.
-void TestForm22::badInputChangesNoBox() {
+// From a calculated window with a wire, a bad press empties every box it
+// writes, so no answer stands beside the input it does not belong to, and
+// says why at the box to mend. The inputs and the wire stay.
+void TestForm22::badInputEmptiesTheResults() {
     QFETCH(QStringList, typed);
     QFETCH(QString, at);
     QFETCH(QString, note);
     run(p, QStringList{"wire=1.157"} + size("0", "1", "2", "12"));
+    for (const QString& box : kBoxes.mid(4)) QVERIFY2(!p.text(box).isEmpty(), qPrintable(box));
     p.type(typed);
-    const auto before = p.texts(kBoxes);
-    QVERIFY(!before.value("w16").isEmpty());
+    const auto inputs = p.texts(kBoxes.mid(0, 4));
     p.click(QStringLiteral("Command1"));
     QVERIFY2(p.refused(at, note), p.why());
-    QCOMPARE(p.texts(kBoxes), before);
+    for (const QString& box : kBoxes.mid(4)) QVERIFY2(p.text(box).isEmpty(), qPrintable(box + u' ' + p.text(box)));
+    QCOMPARE(p.texts(kBoxes.mid(0, 4)), inputs);
+    QCOMPARE(p.text(QStringLiteral("txtw15")), QStringLiteral("1.157"));
 }
 
 // After one press and then another, every box shows what the second press
@@ -175,18 +191,28 @@ void TestForm22::badInputChangesNoBox() {
 void TestForm22::pressesAnswerForTheInputsOnScreen_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("keeps");
     const auto press = [](const char* whole, const char* num, const char* den, const char* n) {
         return QStringList{QStringLiteral("w1=%1").arg(whole), QStringLiteral("w2=%1").arg(num),
                            QStringLiteral("w3=%1").arg(den), QStringLiteral("w4=%1").arg(n), "click:Command1"};
     };
-    QTest::newRow("9/16, whole inches empty, after 1/2") << press("0", "1", "2", "12") << press("", "9", "16", "12");
-    QTest::newRow("2/4 after 1/2") << press("0", "1", "2", "12") << press("0", "2", "4", "12");
+    QTest::newRow("9/16, whole inches empty, after 1/2")
+        << press("0", "1", "2", "12") << press("", "9", "16", "12") << QStringList{};
+    QTest::newRow("2/4 after 1/2") << press("0", "1", "2", "12") << press("0", "2", "4", "12") << QStringList{};
+    // The user's own tap drill for a size the table lacks stays; nothing
+    // else of the first press does.
+    QTest::newRow("9/16 after 1/2 and a typed tap drill")
+        << press("0", "1", "2", "12") + QStringList{"w13=11.5"} << press("0", "9", "16", "11") << QStringList{"w13"};
+    // A refused press leaves nothing of the one before it.
+    QTest::newRow("0 threads per inch after 1/2")
+        << press("0", "1", "2", "12") << press("0", "1", "2", "0") << QStringList{};
 }
 
 void TestForm22::pressesAnswerForTheInputsOnScreen() {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
-    const QString stale = staleAfter(first, second);
+    QFETCH(QStringList, keeps);
+    const QString stale = staleAfter(first, second, keeps);
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/ui/captionframe.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "threads/pipe/Form7.h"
 #include "uitest.h"
@@ -38,7 +39,7 @@ private slots:
     void rows();
     void everyRowFillsItsTab();
     void pickLeavesOtherTabsAlone();
-    void clickLeavingNoSelectionChangesNothing();
+    void clickLeavingNoSelectionAsksForASize();
     void keyboardAndRepick();
     void printsTheTabInFront_data();
     void printsTheTabInFront();
@@ -173,17 +174,27 @@ void TestForm7::pickLeavesOtherTabsAlone() {
     QVERIFY2(p.matches({"N4=323.032", "R4=113.03", "G4=20.955"}), p.why());
 }
 
-// A ctrl-click on the selected size deselects it: nothing is picked, so the
-// boxes keep the size shown (not the last size of the list).
-void TestForm7::clickLeavingNoSelectionChangesNothing() {
+// A ctrl-click on the selected size deselects it: no size is picked, so the
+// tab's boxes are emptied (not left with the size no longer picked, nor
+// filled with the last size of the list) and the list asks for a size. A
+// text the user typed stays, and so does every other tab.
+void TestForm7::clickLeavingNoSelectionAsksForASize() {
+    for (int tab = 0; tab < 3; ++tab) pickOnTab(tab, 9);
     for (int tab = 0; tab < 3; ++tab) {
         pickOnTab(tab, 9);
-        const auto before = tabTexts(tab);
+        const QString typed = kTabBoxes[tab][0];
+        p.type(typed, QStringLiteral("typed"));
+        const auto others = tabTexts((tab + 1) % 3);
         auto* list = p.get<QListWidget>(kLists[tab]);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(9)).center());
         QVERIFY(list->selectedItems().isEmpty());
-        QCOMPARE(tabTexts(tab), before);
+        QVERIFY2(p.refused(kLists[tab], quorvil::notes::pickSize()), p.why());
+        for (const QString& n : kTabBoxes[tab])
+            QVERIFY2(p.text(n) == (n == typed ? QStringLiteral("typed") : QString()), qPrintable(n + u' ' + p.text(n)));
+        QCOMPARE(tabTexts((tab + 1) % 3), others);
+        pickOnTab(tab, 4);
+        for (const QString& n : kTabBoxes[tab]) QVERIFY2(!p.text(n).isEmpty(), qPrintable(n));
     }
 }
 
