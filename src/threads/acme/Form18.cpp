@@ -10,7 +10,6 @@
 #include <span>
 
 #include "common/numtext.h"
-#include "common/units.h"
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
@@ -20,6 +19,7 @@
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
+#include "common/units.h"
 #include "threads/acme/acmelimits.h"
 #include "threads/acme/limitboxes.h"
 #include "threads/acme/stubacme.h"

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "common/numtext.h"
-#include "common/units.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
@@ -17,6 +16,7 @@
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
+#include "common/units.h"
 #include "threads/acme/acmeclass.h"
 #include "threads/acme/acmelimits.h"
 #include "threads/acme/limitboxes.h"
@@ -51,10 +51,10 @@ Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACMEè
 
     // Focus: the four inputs, the two buttons, then the results.
     QList<QWidget*> order{txtw1, txtw2, txtw3, w4,    Command5, print, w5,    w6,    w7,     w8,    w9,    w10,
-                          w11,   w12,   w13,   w14,   w15,  w16,   w17,   w18,   w20,    w21,   w22,   w23,
-                          w24,   w25,   w26,   w27,   w28,  w29,   w30,   w31,   w32,    w33,   Text1, Text2,
-                          Text4, w19,   Text5, Text7, A1,   A4,    A2,    A3,    A10,    Text3, Text6, Text10,
-                          A11,   A5,    A13,   A6,    A7,   A12,   Text9, Text8, Text11, A8};
+                          w11,   w12,   w13,   w14,   w15,      w16,   w17,   w18,   w20,    w21,   w22,   w23,
+                          w24,   w25,   w26,   w27,   w28,      w29,   w30,   w31,   w32,    w33,   Text1, Text2,
+                          Text4, w19,   Text5, Text7, A1,       A4,    A2,    A3,    A10,    Text3, Text6, Text10,
+                          A11,   A5,    A13,   A6,    A7,       A12,   Text9, Text8, Text11, A8};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "common/numtext.h"
-#include "common/units.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
@@ -24,6 +23,7 @@
 #include "common/ui/refusal.h"
 #include "common/ui/viewtext.h"
 #include "common/ui/writeplan.h"
+#include "common/units.h"
 #include "threads/common/inchentry.h"
 #include "threads/common/inchgauge.h"
 #include "threads/common/inchinputs.h"
@@ -332,8 +332,7 @@ void Form20::Command1_Click() {
     const std::optional<Wires> wr = wires(n);
     const std::optional<double> preferred =
         tableOrKept(in, plan, Text1, wr ? std::optional(wr->preferred) : std::nullopt);
-    const std::optional<double> second =
-        tableOrKept(in, plan, Text5, wr ? std::optional(wr->second) : std::nullopt);
+    const std::optional<double> second = tableOrKept(in, plan, Text5, wr ? std::optional(wr->second) : std::nullopt);
     if (!in.ok()) return;
     const inch::ThreadMValues m = threadMValues(cls, D, n, *T, preferred, second);
     inch::stageOverWire(in, plan, Text2, Text1, m.preferred);

@@ -222,9 +222,8 @@ void TestForm21::sequence_data() {
     QTest::newRow("5-2 after 5-3")
         << QStringList{"5,,,3,2", "5,,,2,2"}
         << "Text1=-- w19=-- Text3=-- Text10=-- Text9=-- Text11=-- A12=0.038 A2=102 w27=0.880 w18=4.58";
-    QTest::newRow("5-2, wire typed")
-        << QStringList{"5,,,3,2", "Text1=4.4", "5,,,2,2"}
-        << "Text1=4.4 w19=-- Text3=118.069 Text10=-- Text9=118.948 Text11=-- Text5=--";
+    QTest::newRow("5-2, wire typed") << QStringList{"5,,,3,2", "Text1=4.4", "5,,,2,2"}
+                                     << "Text1=4.4 w19=-- Text3=118.069 Text10=-- Text9=118.948 Text11=-- Text5=--";
     // The key 0.070 lies in the band (0.05, 0.08], wear allowance 0.0095.
     QTest::newRow("1/4-32, wire typed")
         << QStringList{",1,4,16,4", "Text1=0.866", ",1,4,32,4"}
@@ -308,10 +307,10 @@ void TestForm21::badInputEmptiesTheResults() {
 void TestForm21::missingWireOrToleranceShowsDashes() {
     {
         calculate(p, ",1,4,32,2");
-        QVERIFY2(p.matches({"Text1=--", "w19=--", "Text2=--", "Text5=--", "Text3=--", "Text9=--", "Text10=--",
-                            "Text11=--", "A10=0.015", "A12=0.015", "Text6=0.015", "Text8=0.015", "A3=5.954", "w18=--",
-                            "A2=6"}),
-                 p.why());
+        QVERIFY2(
+            p.matches({"Text1=--", "w19=--", "Text2=--", "Text5=--", "Text3=--", "Text9=--", "Text10=--", "Text11=--",
+                       "A10=0.015", "A12=0.015", "Text6=0.015", "Text8=0.015", "A3=5.954", "w18=--", "A2=6"}),
+            p.why());
     }
     {
         std::unique_ptr<Form21> fresh(new Form21);
@@ -364,8 +363,7 @@ void TestForm21::unusableKeptBoxRefuses() {
     p.type(box, typed);
     calculate(p, "5,,,7,2");
     QVERIFY2(p.refused(box, note), p.why());
-    for (const QString& n : kResultBoxes)
-        QVERIFY2(p.text(n).isEmpty() == (n != box), qPrintable(n + u' ' + p.text(n)));
+    for (const QString& n : kResultBoxes) QVERIFY2(p.text(n).isEmpty() == (n != box), qPrintable(n + u' ' + p.text(n)));
 }
 
 // After one press and then another, every box shows what the second press
@@ -382,8 +380,7 @@ void TestForm21::pressesAnswerForTheInputsOnScreen_data() {
     QTest::newRow("7 after 8") << press("1", "8") << press("1", "7");
     QTest::newRow("16.5 after 16") << press("1", "16") << press("1", "16.5");
     QTest::newRow("2 after 4: no wires") << press("5", "4") << press("5", "2");
-    QTest::newRow("wires emptied, 32 after 16")
-        << press("1", "16") << QStringList{"Text1=", "w19="} + press("1", "32");
+    QTest::newRow("wires emptied, 32 after 16") << press("1", "16") << QStringList{"Text1=", "w19="} + press("1", "32");
     QTest::newRow("NO-GO tolerance emptied, 13 after 14") << press("1", "14") << QStringList{"A12="} + press("1", "13");
     QTest::newRow("gauge tolerances typed, 13 after 14")
         << press("1", "14") << QStringList{"A10=0.02", "A12=0.015"} + press("1", "13");

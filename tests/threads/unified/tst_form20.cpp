@@ -183,7 +183,8 @@ void TestForm20::examples_data() {
     // No wear allowance: the wear limits have no M value.
     QTest::newRow("10-4 1A(B): key above all bands")
         << size("10", "", "", "4") << 0
-        << QStringList{"w19=0.690", "w32=255.374", "Text10=--", "w33=256.065", "Text11=--", "A2=51", "A6=32", "A10=0.028", "A12=0.028"};
+        << QStringList{"w19=0.690", "w32=255.374", "Text10=--", "w33=256.065", "Text11=--",
+                       "A2=51",     "A6=32",       "A10=0.028", "A12=0.028"};
     // 3/4-10: w17 is 0.68505 exactly on its decimal text; the tie goes up.
     QTest::newRow("3/4-10: tie away from zero") << size("", "3", "4", "10") << 1 << QStringList{"w17=0.6851"};
 }
@@ -250,8 +251,8 @@ void TestForm20::tableBoxesKeepOnlyTyping() {
     calculate(p, size("3", "", "", "4"), 0);
     QVERIFY2(p.matches({"Text1=3.666", "Text5=4.091"}), p.why());
     calculate(p, size("3", "", "", "3"), 0);
-    QVERIFY2(p.matches({"Text1=--", "Text5=--", "Text2=--", "Text6=--", "w32=--", "w33=--", "Text10=--",
-                        "Text11=--", "A10=0.033", "A12=0.033"}),
+    QVERIFY2(p.matches({"Text1=--", "Text5=--", "Text2=--", "Text6=--", "w32=--", "w33=--", "Text10=--", "Text11=--",
+                        "A10=0.033", "A12=0.033"}),
              p.why());
 
     // Without a row, a wire typed by the user is used as typed.
@@ -376,7 +377,8 @@ void TestForm20::pressesAnswerForTheInputsOnScreen_data() {
     const auto press = [](const QStringList& typed) { return typed + QStringList{"click:Command1"}; };
     QTest::newRow("1/2-13 after 9/16-12") << press(size("", "9", "16", "12")) << press(size("", "1", "2", "13"));
     QTest::newRow("3 after 4: no wires") << press(size("3", "", "", "4")) << press(size("3", "", "", "3"));
-    QTest::newRow("4.5 after 8: no gauge tolerances") << press(size("1", "", "", "8")) << press(size("1", "", "", "4.5"));
+    QTest::newRow("4.5 after 8: no gauge tolerances")
+        << press(size("1", "", "", "8")) << press(size("1", "", "", "4.5"));
     QTest::newRow("wires emptied, 3 threads per inch")
         << press(size("1", "", "", "8")) << QStringList{"Text1=", "Text5="} + press(size("1", "", "", "3"));
     QTest::newRow("NO-GO tolerance typed, 13 threads per inch")
@@ -385,8 +387,7 @@ void TestForm20::pressesAnswerForTheInputsOnScreen_data() {
         << press(size("1", "", "", "4")) << QStringList{"Text5=2.5"} + press(size("1", "", "", "3"));
     // Emptied by a refusal is not typed by the user: "--" where no row is.
     QTest::newRow("13 after a refused press")
-        << press(size("1", "", "", "12")) + QStringList{"txtw4=0", "click:Command1"}
-        << press(size("1", "", "", "13"));
+        << press(size("1", "", "", "12")) + QStringList{"txtw4=0", "click:Command1"} << press(size("1", "", "", "13"));
 }
 
 void TestForm20::pressesAnswerForTheInputsOnScreen() {
