@@ -294,6 +294,8 @@ void TestRefusal::refusalEmptiesTheResultsButTyping() {
     QVERIFY(!in.number(s.left));
     QVERIFY2(p.matches({"left=2,5", "right=", "bottom="}), p.why());
     QVERIFY2(p.refused(QStringLiteral("left"), notes::decimalPoint()), p.why());
+    // Emptied by the program: not the user's typing, which a table box keeps.
+    QVERIFY(!s.right->isModified() && !s.bottom->isModified());
 
     // A wire the user typed (and the box formatted) is the user's.
     s.right->setFocus();

@@ -27,7 +27,7 @@ LayoutWindow layoutForm20() {
         size("6", "", "", "4"),
         size("4", "3", "4", "4"),
         size("10", "", "", "4"),
-        // Wires kept from an earlier calculation.
+        // A pitch without wires after one with them: "--" in the wire boxes.
         {"txtw1=1", "txtw2=", "txtw3=", "txtw4=4", "click:Command1", "txtw4=3", "click:Command1"},
         // Refused presses: the note beside each kind of box.
         {"txtw1=1", "txtw2=", "txtw3=", "txtw4=8,0", "click:Command1", "txtw4=8", "txtw2=1", "click:Command1",

@@ -4,24 +4,83 @@
 
 namespace quorvil::test {
 
+namespace {
+
+// Every box the calculation of Form21 writes.
+// clang-format off
+const QStringList kForm21Results = {
+    "w5",  "w6",  "w7",  "w8",  "w9",  "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18",
+    "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33",
+    "Text1", "Text2", "Text4", "w19", "Text5", "Text7",
+    "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A10", "A11", "A12", "A13",
+    "Text3", "Text6", "Text8", "Text9", "Text10", "Text11"};
+// clang-format on
+
+QStringList but(QStringList results, const QStringList& typed) {
+    for (const QString& t : typed) results.removeAll(t);
+    return results;
+}
+
+// The boxes s5 to s28 of Form18.
+QStringList form18Results() {
+    QStringList r;
+    for (int i = 5; i <= 28; ++i) r << QStringLiteral("s%1").arg(i);
+    return r;
+}
+
+}  // namespace
+
 PressCases acmePresses() {
     const Notes n;
     PressCases c;
+    const QStringList good21{"txtw1=1", "w4=5", "click:Command5"};
+    const QStringList all21 = kForm21Results;
+    const QStringList good18{"txts2=1", "txts3=2", "s4=10", "click:Command5"};
+    const QStringList all18 = form18Results();
     c.refusals = {
-        {"Form21", {"txtw1=1", "w4=5", "click:Command5"}, {"w4=abc", "click:Command5"}, "w4", n.number, {/* emptied */}},
-        {"Form21", {"txtw1=1", "w4=5", "click:Command5"}, {"w4=5,0", "click:Command5"}, "w4", n.comma, {/* emptied */}},
-        {"Form21", {"txtw1=1", "w4=5", "click:Command5"}, {"w4=0", "click:Command5"}, "w4", n.positive, {/* emptied */}},
-        {"Form21", {"txtw1=1", "w4=5", "click:Command5"}, {"txtw2=1", "click:Command5"}, "txtw3", n.denominator, {/* emptied */}},
-        {"Form21", {"txtw1=1", "w4=5", "click:Command5"}, {"txtw1=1e39", "click:Command5"}, "txtw1", n.large, {/* emptied */}},
-        {"Form18", {"txts2=1", "txts3=2", "s4=10", "click:Command5"}, {"s4=", "click:Command5"}, "s4", n.number, {/* emptied */}},
-        {"Form18", {"txts2=1", "txts3=2", "s4=10", "click:Command5"}, {"txts2=a", "click:Command5"}, "txts2", n.number, {/* emptied */}},
-        {"Form18", {"txts2=1", "txts3=2", "s4=10", "click:Command5"}, {"s4=0", "click:Command5"}, "s4", n.positive, {/* emptied */}},
-        {"Form18",
-         {"txts2=1", "txts3=2", "s4=10", "click:Command5"},
-         {"txts3=0", "click:Command5"},
-         "txts3",
-         n.denominator, {/* emptied */}},
-        {"Form18", {"txts2=1", "txts3=2", "s4=10", "click:Command5"}, {"s4=1e400", "click:Command5"}, "s4", n.large, {/* emptied */}},
+        {"Form21", good21, {"w4=abc", "click:Command5"}, "w4", n.number, all21},
+        {"Form21", good21, {"w4=5,0", "click:Command5"}, "w4", n.comma, all21},
+        {"Form21", good21, {"w4=0", "click:Command5"}, "w4", n.positive, all21},
+        {"Form21", good21, {"txtw1=-1", "click:Command5"}, "txtw1", n.positive, all21},
+        {"Form21", good21, {"txtw1=", "click:Command5"}, "txtw1", n.positive, all21},
+        {"Form21", good21, {"txtw2=1", "click:Command5"}, "txtw3", n.denominator, all21},
+        {"Form21", good21, {"txtw1=1e39", "click:Command5"}, "txtw1", n.large, all21},
+        // Results too large to show, refused at the input they come from.
+        {"Form21", good21, {"txtw1=1e14", "click:Command5"}, "txtw1", n.large, all21},
+        {"Form21", good21, {"w4=1e-14", "click:Command5"}, "w4", n.large, all21},
+        {"Form21",
+         good21,
+         {"w4=7", "Text1=2", "A12=2e15", "click:Command5"},
+         "A12",
+         n.large,
+         but(all21, {"Text1", "A12"})},
+        // Without a row the press reads the wire or tolerance the user typed.
+        {"Form21", good21, {"w4=7", "w19=x", "click:Command5"}, "w19", n.number, but(all21, {"w19"})},
+        {"Form21", good21, {"w4=7", "A10=0,02", "click:Command5"}, "A10", n.comma, but(all21, {"A10"})},
+        {"Form18", good18, {"s4=", "click:Command5"}, "s4", n.number, all18},
+        {"Form18", good18, {"txts2=a", "click:Command5"}, "txts2", n.number, all18},
+        {"Form18", good18, {"s4=0", "click:Command5"}, "s4", n.positive, all18},
+        {"Form18", good18, {"txts2=-1", "click:Command5"}, "txts2", n.positive, all18},
+        {"Form18", good18, {"txts3=0", "click:Command5"}, "txts3", n.denominator, all18},
+        {"Form18", good18, {"s4=1e400", "click:Command5"}, "s4", n.large, all18},
+        {"Form18", good18, {"txts1=1e14", "click:Command5"}, "txts1", n.large, all18},
+        {"Form18", good18, {"s4=1e-14", "click:Command5"}, "s4", n.large, all18},
+    };
+    c.enter = {
+        {"Form21", {}, "txtw2", "Command5"},
+        {"Form21", {}, "w4", "Command5"},
+        {"Form21", {}, "Text1", "Command5"},
+        {"Form21", {}, "w19", "Command5"},
+        {"Form21", {}, "A10", "Command5"},
+        {"Form21", {}, "A12", "Command5"},
+        {"Form21", {}, "Text2", ""},
+        {"Form21", {}, "A1", ""},
+        {"Form18", {}, "txts1", "Command5"},
+        {"Form18", {}, "s4", "Command5"},
+        {"Form18", {}, "s9", ""},
+        // The stub ACME table answers a pick in its list; no box is read.
+        {"Form12", {"pick:ListN=2"}, "N1", ""},
+        {"Form12", {"pick:ListN=2"}, "N27", ""},
     };
     return c;
 }

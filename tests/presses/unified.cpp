@@ -4,19 +4,58 @@
 
 namespace quorvil::test {
 
+namespace {
+
+// Every box the calculation of Form20 writes.
+// clang-format off
+const QStringList kForm20Results = {
+    "w5",  "w6",  "w7",  "w8",  "w9",  "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20",
+    "w21", "w22", "w23", "w24", "w25", "w34", "w29", "w30", "w31", "w32", "w33",
+    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10", "Text11",
+    "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A10", "A11", "A12", "A13"};
+// clang-format on
+
+// The results but the boxes the user typed into, which keep their text.
+QStringList resultsBut(const QStringList& typed) {
+    QStringList r = kForm20Results;
+    for (const QString& t : typed) r.removeAll(t);
+    return r;
+}
+
+}  // namespace
+
 PressCases unifiedPresses() {
     const Notes n;
     PressCases c;
+    const QStringList good{"txtw1=1", "txtw4=8", "click:Command1"};
+    const QStringList all = resultsBut({});
     c.refusals = {
-        {"Form20", {"txtw1=1", "txtw4=8", "click:Command1"}, {"txtw4=", "click:Command1"}, "txtw4", n.number, {/* emptied */}},
-        {"Form20", {"txtw1=1", "txtw4=8", "click:Command1"}, {"txtw1=1,5", "click:Command1"}, "txtw1", n.comma, {/* emptied */}},
-        {"Form20", {"txtw1=1", "txtw4=8", "click:Command1"}, {"txtw4=0", "click:Command1"}, "txtw4", n.positive, {/* emptied */}},
-        {"Form20",
-         {"txtw1=1", "txtw4=8", "click:Command1"},
-         {"txtw2=3", "txtw3=0", "click:Command1"},
-         "txtw3",
-         n.denominator, {/* emptied */}},
-        {"Form20", {"txtw1=1", "txtw4=8", "click:Command1"}, {"txtw1=1e39", "click:Command1"}, "txtw1", n.large, {/* emptied */}},
+        {"Form20", good, {"txtw4=", "click:Command1"}, "txtw4", n.number, all},
+        {"Form20", good, {"txtw1=1,5", "click:Command1"}, "txtw1", n.comma, all},
+        {"Form20", good, {"txtw4=0", "click:Command1"}, "txtw4", n.positive, all},
+        {"Form20", good, {"txtw4=-8", "click:Command1"}, "txtw4", n.positive, all},
+        {"Form20", good, {"txtw1=0", "click:Command1"}, "txtw1", n.positive, all},
+        {"Form20", good, {"txtw2=3", "txtw3=0", "click:Command1"}, "txtw3", n.denominator, all},
+        {"Form20", good, {"txtw1=1e39", "click:Command1"}, "txtw1", n.large, all},
+        // Results too large to show, refused at the input they come from.
+        {"Form20", good, {"txtw1=1e14", "click:Command1"}, "txtw1", n.large, all},
+        {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=3", "Text1=1e15", "click:Command1"}, "Text1", n.large, resultsBut({"Text1"})},
+        // Without a row the press reads the wire or tolerance the user typed.
+        {"Form20", good, {"txtw4=3", "Text5=1,5", "click:Command1"}, "Text5", n.comma, resultsBut({"Text5"})},
+        {"Form20", good, {"txtw4=13", "A12=x", "click:Command1"}, "A12", n.number, resultsBut({"A12"})},
+    };
+    c.enter = {
+        {"Form20", {}, "txtw1", "Command1"},
+        {"Form20", {}, "txtw3", "Command1"},
+        {"Form20", {}, "txtw4", "Command1"},
+        {"Form20", {}, "Text1", "Command1"},
+        {"Form20", {}, "Text5", "Command1"},
+        {"Form20", {}, "A10", "Command1"},
+        {"Form20", {}, "A12", "Command1"},
+        // Results the calculation only writes: no press reads them.
+        {"Form20", {}, "w5", ""},
+        {"Form20", {}, "Text11", ""},
     };
     return c;
 }

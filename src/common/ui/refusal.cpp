@@ -137,8 +137,11 @@ bool Inputs::writes(const QLineEdit* box) const {
 void Inputs::refuse(QWidget* control, const QString& note) {
     if (!ok_) return;
     ok_ = false;
+    // Emptied as a write of the program, not as an edit: clear() would mark
+    // the box as the user's (isModified), and the next press would keep the
+    // blank instead of showing "--" where its table has no row.
     for (QLineEdit* box : results_)
-        if (!box->isModified()) box->clear();
+        if (!box->isModified()) box->setText(QString());
     quorvil::refuse(control, note);
 }
 

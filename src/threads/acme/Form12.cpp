@@ -5,7 +5,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "common/numtext.h"
 #include "common/ui/controls.h"
@@ -14,6 +16,7 @@
 #include "common/ui/labels.h"
 #include "common/ui/lookuplist.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/ui/viewtext.h"
 #include "common/ui/writeplan.h"
 #include "common/units.h"
@@ -102,12 +105,14 @@ void Form12::buildGrid(bool external) {
 }
 
 void Form12::ListN_Click() {
-    // A click that leaves no size selected shows nothing new.
+    // Every box shows the picked size; a click that leaves no size selected
+    // (Ctrl and a click on the picked one) asks for one and empties them.
+    Inputs in(std::vector<QLineEdit*>(std::begin(N) + 1, std::end(N)));
     const std::optional<int> row = firstSelectedRow(ListN);
-    if (!row || *row >= int(kStubAcmeSizeCount)) return;
+    if (!in.require(row && *row < int(kStubAcmeSizeCount), ListN, notes::pickSize())) return;
     const StubAcmeSize& s = stubAcmeSizes()[std::size_t(*row)];
 
-    WritePlan plan;
+    WritePlan plan(in);
     plan.plain(N[1], double(s.threadsPerInch));
     // Each pair of inch limits, then the first limit in mm and the pair's
     // difference in mm, both from the two inch boxes as they then read.

@@ -12,12 +12,14 @@
 #include "common/numtext.h"
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
+#include "common/units.h"
 #include "threads/acme/acmelimits.h"
 #include "threads/acme/limitboxes.h"
 #include "threads/acme/stubacme.h"
@@ -44,8 +46,7 @@ constexpr int kFrameLeft = 165, kFrameWidth = 4290;
 
 Form18::Form18() : ToolWindow(QStringLiteral("Form18"), QStringLiteral("9.非标STUB ACME螺纹参数"), 4620, 5415) {
     buildInput();
-    buildGrid(true);
-    buildGrid(false);
+    results_ = inch::boxesIn({buildGrid(true), buildGrid(false)});
 
     QGroupBox* commands = makeFrame(this, arrayName(QStringLiteral("Frame3"), 0), QStringLiteral("命令"),
                                     {kFrameLeft, 4530, kFrameWidth, 750});
@@ -53,6 +54,7 @@ Form18::Form18() : ToolWindow(QStringLiteral("Form18"), QStringLiteral("9.非标
     auto* print = makeButton(commands, QStringLiteral("Commandacme"), QStringLiteral("打 印"), {2370, 285, 1200, 345});
     connect(calc, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { Commandacme_Click(); });
+    setDefaultButton(calc, {txts1, txts2, txts3, s4});
 
     QList<QWidget*> order{txts1, txts2, txts3, s4, calc, print};
     for (QLineEdit* box : std::span(s).subspan(kFirstResult)) order << box;
@@ -88,7 +90,7 @@ void Form18::buildInput() {
 
 // One limits grid, rows major, pitch and minor diameter: two inch limits, the
 // mm value and the mm tolerance beside its sign, "0" for the other limit.
-void Form18::buildGrid(bool external) {
+QWidget* Form18::buildGrid(bool external) {
     QGroupBox* f = external ? makeFrame(this, arrayName(QStringLiteral("Fra32"), 0), QStringLiteral("外螺纹参数"),
                                         {kFrameLeft, 1050, kFrameWidth, 1680})
                             : makeFrame(this, arrayName(QStringLiteral("Fra32"), 1), QStringLiteral("内螺纹参数"),
@@ -116,6 +118,7 @@ void Form18::buildGrid(bool external) {
         centredLabel(f, external ? QStringLiteral("-") : QStringLiteral("0"), {3165, y + 135, 135, 195});
         label(f, QStringLiteral("MM"), {3915, y + 30, 315, 225});
     }
+    return f;
 }
 
 void Form18::Command5_Click() {
@@ -123,7 +126,7 @@ void Form18::Command5_Click() {
     // above 0. Then the threads per inch: the whole text of s4. Every formula
     // would read it afresh, but the calculation never writes s4, so one
     // reading stands for all.
-    Inputs in;
+    Inputs in(results_);
     const std::optional<float> DRead = inch::readThreadSize(in, txts1, txts2, txts3);
     const std::optional<double> nRead = inch::readThreadsPerInch(in, s4);
     if (!in.ok()) return;
@@ -133,7 +136,7 @@ void Form18::Command5_Click() {
 
     // Each tolerance of a pair of inch limits is taken from the two boxes as
     // they will show: s5 the 7-digit D, the others rounded to four decimals.
-    WritePlan plan;
+    WritePlan plan(in);
     plan.plain(s[6], L.extMajorMin);
     plan.plainSingle(s[5], D);
     plan.plain(s[7], L.extMajorMaxMm);
@@ -158,9 +161,12 @@ void Form18::Command5_Click() {
     plan.plain(s[26], L.intMinorMax);
     plan.plain(s[27], L.intMinorMinMm);
     plan.plain(s[28], shownRangeMm(plan, s[26], s[25]));
-    // Every result is finite for the inputs read; should one not be, the
-    // threads per inch, whose pitch each takes, are refused.
-    if (!plan.commit()) in.refuse(s4, notes::tooLarge());
+    // A result too large to show comes from a large size or a coarse pitch:
+    // refused at the larger.
+    if (!plan.commit())
+        in.refuse(largestOf({{inch::largeSizePart(txts1, txts2, txts3), D * kMillimetresPerInch},
+                             {s4, kMillimetresPerInch / n}}),
+                  notes::tooLarge());
 }
 
 void Form18::Commandacme_Click() { printWindow(this); }

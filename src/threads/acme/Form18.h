@@ -3,6 +3,8 @@
 // of threads per inch, external and internal, in inches and millimetres.
 #pragma once
 
+#include <vector>
+
 #include "common/ui/toolwindow.h"
 
 class QLineEdit;
@@ -16,7 +18,8 @@ public:
 
 private:
     void buildInput();
-    void buildGrid(bool external);
+    // Returns the grid's frame.
+    QWidget* buildGrid(bool external);
 
     QLineEdit *txts1 = nullptr, *txts2 = nullptr, *txts3 = nullptr, *s4 = nullptr;
     // s[5]..s[28]: the external grid s5-s16 and the internal grid s17-s28,
@@ -24,4 +27,6 @@ private:
     static constexpr int kGridRows = 3, kGridColumns = 4, kGridBoxes = kGridRows * kGridColumns;
     static constexpr int kFirstResult = 5;
     QLineEdit* s[kFirstResult + 2 * kGridBoxes] = {};
+    // What the calculation writes: every box of the two grids.
+    std::vector<QLineEdit*> results_;
 };

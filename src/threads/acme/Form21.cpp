@@ -9,12 +9,14 @@
 
 #include "common/numtext.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
+#include "common/units.h"
 #include "threads/acme/acmeclass.h"
 #include "threads/acme/acmelimits.h"
 #include "threads/acme/limitboxes.h"
@@ -28,26 +30,31 @@ using namespace quorvil::acme;
 
 Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACME螺纹"), 6705, 9420) {
     buildInput();
-    buildExternal();
+    QWidget* external = buildExternal();
 
     CaptionFrame* commands =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 0), QStringLiteral("命令"), {5265, 1575, 1260, 1335});
     commands->setCaptionFont(font());
-    auto* calc = makeButton(commands, QStringLiteral("Command5"), QStringLiteral("计 算"), {180, 300, 900, 375});
+    Command5 = makeButton(commands, QStringLiteral("Command5"), QStringLiteral("计 算"), {180, 300, 900, 375});
     auto* print = makeButton(commands, QStringLiteral("Commandacme"), QStringLiteral("打 印"), {180, 810, 900, 375});
-    connect(calc, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { Commandacme_Click(); });
 
-    buildInternal();
-    buildWires();
-    buildGauges();
+    QWidget* internal = buildInternal();
+    QWidget* wires = buildWires();
+    QWidget* gauges = buildGauges();
+    results_ = inch::boxesIn({external, internal, wires, gauges});
+    // The calculation reads the size, the class and, where their tables have
+    // no row for the threads per inch, the wires and gauge tolerances the
+    // user typed.
+    setDefaultButton(Command5, {txtw1, txtw2, txtw3, w4, Op1, Op2, Op3, Text1, w19, A10, A12});
 
     // Focus: the four inputs, the two buttons, then the results.
-    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,    calc, print, w5,    w6,    w7,     w8,    w9,    w10,
-                          w11,   w12,   w13,   w14,   w15,  w16,   w17,   w18,   w20,    w21,   w22,   w23,
-                          w24,   w25,   w26,   w27,   w28,  w29,   w30,   w31,   w32,    w33,   Text1, Text2,
-                          Text4, w19,   Text5, Text7, A1,   A4,    A2,    A3,    A10,    Text3, Text6, Text10,
-                          A11,   A5,    A13,   A6,    A7,   A12,   Text9, Text8, Text11, A8};
+    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,    Command5, print, w5,    w6,    w7,     w8,    w9,    w10,
+                          w11,   w12,   w13,   w14,   w15,      w16,   w17,   w18,   w20,    w21,   w22,   w23,
+                          w24,   w25,   w26,   w27,   w28,      w29,   w30,   w31,   w32,    w33,   Text1, Text2,
+                          Text4, w19,   Text5, Text7, A1,       A4,    A2,    A3,    A10,    Text3, Text6, Text10,
+                          A11,   A5,    A13,   A6,    A7,       A12,   Text9, Text8, Text11, A8};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -83,7 +90,7 @@ void Form21::buildInput() {
     Op1->setChecked(true);
 }
 
-void Form21::buildExternal() {
+QWidget* Form21::buildExternal() {
     QGroupBox* f =
         makeFrame(this, arrayName(QStringLiteral("Fra32"), 0), QStringLiteral("外螺纹参数"), {225, 1125, 4875, 1830});
     const QString rows[] = {QStringLiteral("大径"), QStringLiteral("中径"), QStringLiteral("小径")};
@@ -120,9 +127,10 @@ void Form21::buildExternal() {
     w17 = makeFormatBox(f, QStringLiteral("w17"), Pattern::Fixed2, {4125, 750, 660, 300});
     label(f, QStringLiteral("刀尖宽度"), {4095, 1185, 765, 255});
     w18 = makeFormatBox(f, QStringLiteral("w18"), Pattern::Fixed2, {4125, 1455, 660, 300});
+    return f;
 }
 
-void Form21::buildInternal() {
+QWidget* Form21::buildInternal() {
     QGroupBox* f =
         makeFrame(this, arrayName(QStringLiteral("Fra32"), 1), QStringLiteral("内螺纹参数"), {225, 3015, 6270, 1635});
     const QString rows[] = {QStringLiteral("大径"), QStringLiteral("中径"), QStringLiteral("小径")};
@@ -157,9 +165,10 @@ void Form21::buildInternal() {
     w32 = makeFormatBox(f, QStringLiteral("w32"), Pattern::Fixed2, {5070, 600, 840, 300});
     label(f, QStringLiteral("刀尖宽度"), {4890, 990, 1260, 255});
     w33 = makeFormatBox(f, QStringLiteral("w33"), Pattern::Fixed2, {5070, 1275, 840, 300});
+    return f;
 }
 
-void Form21::buildWires() {
+QWidget* Form21::buildWires() {
     QGroupBox* f = makeFrame(this, arrayName(QStringLiteral("Frame3"), 13), QStringLiteral("外螺纹三针测量M值"),
                              {225, 4770, 6300, 885});
     label(f, QStringLiteral("优先三针"), {60, 450, 720, 255});
@@ -176,9 +185,10 @@ void Form21::buildWires() {
     label(f, QStringLiteral("-"), {5580, 450, 105, 255});
     label(f, QStringLiteral("0"), {5700, 225, 150, 195});
     Text7 = makeBox(f, QStringLiteral("Text7"), {5685, 420, 555, 300});
+    return f;
 }
 
-void Form21::buildGauges() {
+QWidget* Form21::buildGauges() {
     QGroupBox* f =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 11), QStringLiteral("螺纹规参数"), {225, 5760, 6285, 3600});
     new LineSketch(f, inch::plugGaugeSketch(3600));
@@ -226,6 +236,7 @@ void Form21::buildGauges() {
     Text11 = makeFormatBox(f, QStringLiteral("Text11"), Pattern::Fixed3, {4815, 2745, 840, 285});
     label(f, QStringLiteral("小径"), {3540, 3135, 540, 255});
     A8 = makeFormatBox(f, QStringLiteral("A8"), Pattern::Fixed3, {4095, 3105, 855, 285});
+    return f;
 }
 
 AcmeClass Form21::selectedClass() const {
@@ -236,7 +247,7 @@ void Form21::Command5_Click() {
     // The size, each box one number or empty (0), then the threads per inch:
     // the whole text of w4, read afresh wherever a formula needs it; the pass
     // never writes w4, so one reading stands for all.
-    Inputs in;
+    Inputs in(results_);
     const std::optional<float> D = inch::readThreadSize(in, txtw1, txtw2, txtw3);
     const std::optional<double> n = inch::readThreadsPerInch(in, w4);
     if (!in.ok()) return;
@@ -245,7 +256,7 @@ void Form21::Command5_Click() {
 
     // Every write is staged first; the gauge block computes from the limits
     // as their boxes will show them once the plan is written.
-    WritePlan plan;
+    WritePlan plan(in);
 
     // Common to every class. The tool tip width has no row for some threads
     // per inch: "--" then.
@@ -255,12 +266,17 @@ void Form21::Command5_Click() {
     const auto tip = toolTipWidthMm(*n);
     plan.plain(w18, tip);
     plan.plain(w33, tip);
-    // Wires from their table; without a row the wire boxes keep what they
-    // hold (an earlier row's wire, or one the user typed) and the M values
-    // are taken over that. An empty box is no wire: its M values show "--".
+    // Wires and gauge pitch tolerances from their tables (classes 3G and 4G
+    // take their own column of tolerances). Without a row such a box keeps
+    // only what the user typed there, and the results are taken over that;
+    // otherwise it shows "--", and so does every result that needs it.
     const auto wires = acmeWires(*n);
     const auto preferred = tableOrKept(in, plan, Text1, wires ? std::optional(wires->preferred) : std::nullopt);
     const auto second = tableOrKept(in, plan, w19, wires ? std::optional(wires->second) : std::nullopt);
+    const auto gaugeTol = inch::gaugePitchToleranceMm(*n, gaugeColumn(cls));
+    const auto goTol = tableOrKept(in, plan, A10, gaugeTol);
+    const auto noGoTol = tableOrKept(in, plan, A12, gaugeTol);
+    if (!in.ok()) return;
 
     const ExternalLimits e = externalLimits(*D, *n, k);
     const InternalLimits i = internalLimits(*D, *n, k);
@@ -268,20 +284,22 @@ void Form21::Command5_Click() {
     const inch::ThreadMValues m = threadMValues(*D, *n, k, preferred, second);
     inch::stageOverWire(in, plan, Text2, Text1, m.preferred);
     inch::stageOverWire(in, plan, Text5, w19, m.second);
-
-    // Gauges. Classes 3G and 4G take their own column of gauge pitch
-    // tolerances; without a row A10 and A12 keep what they hold: the copies
-    // show it, and the NO-GO wear limit is taken with A12's number ("--"
-    // while it is empty).
-    const auto gaugeTol = inch::gaugePitchToleranceMm(*n, gaugeColumn(cls));
-    if (gaugeTol) plan.plain(A10, *gaugeTol);
-    const auto noGoTol = tableOrKept(in, plan, A12, gaugeTol);
     stageGauges(in, plan, gaugeBlock(cls, *n, e, i, preferred, noGoTol));
+    // The gauge pitch tolerances beside the M values over the gauges.
+    inch::copyKept(plan, Text6, A10, goTol);
+    inch::copyKept(plan, Text8, A12, noGoTol);
 
-    // A wire or tolerance read that cannot be used, or a result over a wire
-    // too large, has refused already. Every other result is finite but for
-    // a pitch beyond the range, 1/n of threads per inch too near 0.
-    if (in.ok() && !plan.commit()) in.refuse(w4, notes::tooLarge());
+    // A result over a wire with no finite number has refused already. A
+    // result too large to show comes from a large size, a coarse pitch, or
+    // a large wire or tolerance the user typed: refused at the largest.
+    if (in.ok() && !plan.commit())
+        in.refuse(largestOf({{inch::largeSizePart(txtw1, txtw2, txtw3), *D * kMillimetresPerInch},
+                             {w4, kMillimetresPerInch / *n},
+                             {Text1, preferred},
+                             {w19, second},
+                             {A10, goTol},
+                             {A12, noGoTol}}),
+                  notes::tooLarge());
 }
 
 // The limits of size; each tolerance of a pair of inch limits is taken from
@@ -316,9 +334,8 @@ void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const Interna
     plan.copy(Text4, w12);
 }
 
-// The gauge sizes, the M values over the preferred wire at the gauge pitch
-// diameters (Text3 GO, Text9 NO-GO) and at their wear limits, and the copies
-// of the gauge pitch tolerances as A10 and A12 show them.
+// The gauge sizes and the M values over the preferred wire at the gauge
+// pitch diameters (Text3 GO, Text9 NO-GO) and at their wear limits.
 void Form21::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g) {
     plan.plain(A2, g.goLength);
     plan.plain(A6, g.noGoLength);
@@ -332,8 +349,6 @@ void Form21::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g)
     plan.plain(A7, g.noGoPitch);
     inch::stageOverWire(in, plan, Text3, Text1, g.goM);
     inch::stageOverWire(in, plan, Text9, Text1, g.noGoM);
-    plan.copy(Text6, A10);
-    plan.copy(Text8, A12);
     inch::stageOverWire(in, plan, Text10, Text1, g.goWearM);
     inch::stageOverWire(in, plan, Text11, Text1, g.noGoWearM);
 }

@@ -5,10 +5,13 @@
 // plug gauges.
 #pragma once
 
+#include <vector>
+
 #include "common/ui/toolwindow.h"
 #include "threads/acme/acmelimits.h"
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quorvil {
@@ -29,11 +32,15 @@ private:
     void stageLimits(quorvil::WritePlan& plan, const quorvil::acme::ExternalLimits& e,
                      const quorvil::acme::InternalLimits& i);
     void stageGauges(quorvil::Inputs& in, quorvil::WritePlan& plan, const quorvil::inch::GaugeBlock& g);
+    // Each frame of results returns its frame.
     void buildInput();
-    void buildExternal();
-    void buildInternal();
-    void buildWires();
-    void buildGauges();
+    QWidget* buildExternal();
+    QWidget* buildInternal();
+    QWidget* buildWires();
+    QWidget* buildGauges();
+
+    // What the calculation writes: every box of the four result frames.
+    std::vector<QLineEdit*> results_;
 
     using Box = QLineEdit;
     using FBox = quorvil::FormatBox;
@@ -41,6 +48,7 @@ private:
     // Input.
     Box *txtw1 = nullptr, *txtw2 = nullptr, *txtw3 = nullptr, *w4 = nullptr;
     QRadioButton *Op1 = nullptr, *Op2 = nullptr, *Op3 = nullptr;
+    QPushButton* Command5 = nullptr;
     // External thread.
     FBox *w5 = nullptr, *w6 = nullptr, *w7 = nullptr, *w8 = nullptr;
     Box *w9 = nullptr, *w10 = nullptr;

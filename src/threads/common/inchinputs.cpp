@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/ui/boxio.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
 
@@ -11,6 +12,12 @@ namespace quorvil::inch {
 
 QLineEdit* entryBox(EntryBox part, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
     return part == EntryBox::Whole ? whole : part == EntryBox::Numerator ? numerator : denominator;
+}
+
+QLineEdit* largeSizePart(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
+    // The parts have been read already: each a number, or empty for 0.
+    const auto part = [](const QLineEdit* box) { return readStrict(box).value_or(0.0); };
+    return entryBox(oversizedPart({part(whole), part(numerator), part(denominator)}), whole, numerator, denominator);
 }
 
 std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
@@ -44,6 +51,20 @@ std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box) {
 void stageOverWire(Inputs& in, WritePlan& plan, QLineEdit* box, QLineEdit* wireBox, std::optional<double> m) {
     if (m && !std::isfinite(*m)) in.refuse(wireBox, notes::tooLarge());
     plan.plain(box, m);
+}
+
+void copyKept(WritePlan& plan, QLineEdit* to, const QLineEdit* from, const std::optional<double>& value) {
+    if (value)
+        plan.copy(to, from);
+    else
+        plan.missing(to);
+}
+
+std::vector<QLineEdit*> boxesIn(std::initializer_list<const QWidget*> frames) {
+    std::vector<QLineEdit*> boxes;
+    for (const QWidget* f : frames)
+        for (QLineEdit* box : f->findChildren<QLineEdit*>()) boxes.push_back(box);
+    return boxes;
 }
 
 }  // namespace quorvil::inch

@@ -1,14 +1,17 @@
 // What the presses of the inch thread windows read: the mixed-fraction inch
 // entry, each box a part of the size (an empty box is 0), with the box and
-// note a size that cannot be used refuses at; and the results taken over a
-// wire box (tableOrKept reads the wire).
+// note a size that cannot be used refuses at; the results taken over a wire
+// box (tableOrKept reads the wire); and the boxes a press writes.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "threads/common/inchentry.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace quorvil {
 class Inputs;
@@ -26,6 +29,11 @@ std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* num
 // The box of the entry that `part` names.
 QLineEdit* entryBox(EntryBox part, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
+// Of a size read by readThreadSize, the box that makes it large
+// (oversizedPart): where a result too large to show comes from the size, the
+// press refuses there.
+QLineEdit* largeSizePart(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
+
 // Threads per inch, the whole text of the box one number above 0 whose
 // pitch, its reciprocal, is a number too ("1e-320" refuses as too large).
 std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box);
@@ -36,5 +44,14 @@ std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box);
 // Stages `box` with an M value over the wire of `wireBox`, or "--" without
 // one. An M value that is not finite refuses the press at the wire box.
 void stageOverWire(Inputs& in, WritePlan& plan, QLineEdit* box, QLineEdit* wireBox, std::optional<double> m);
+
+// Stages `to` with the text of a box the press keeps where its table has no
+// row (a gauge tolerance copied beside an M value), or "--" while that box
+// has no value.
+void copyKept(WritePlan& plan, QLineEdit* to, const QLineEdit* from, const std::optional<double>& value);
+
+// Every text box of `frames`, frames that hold results only: the boxes a
+// press writes, which its refusal empties.
+std::vector<QLineEdit*> boxesIn(std::initializer_list<const QWidget*> frames);
 
 }  // namespace quorvil::inch

@@ -13,6 +13,7 @@
 
 #include "common/numtext.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
@@ -22,6 +23,7 @@
 #include "common/ui/refusal.h"
 #include "common/ui/viewtext.h"
 #include "common/ui/writeplan.h"
+#include "common/units.h"
 #include "threads/common/inchentry.h"
 #include "threads/common/inchgauge.h"
 #include "threads/common/inchinputs.h"
@@ -35,12 +37,17 @@ using namespace quorvil::unified;
 
 Form20::Form20() : ToolWindow(QStringLiteral("Form20"), QStringLiteral("12.美制统一螺纹"), 8100, 9435) {
     buildInput();
-    buildExternal();
-    buildInternal();
-    buildWires();
-    buildGauge();
-    buildTapping();
+    QWidget* external = buildExternal();
+    QWidget* internal = buildInternal();
+    QWidget* wires = buildWires();
+    QWidget* gauge = buildGauge();
+    QWidget* tapping = buildTapping();
     buildSeries();
+    results_ = inch::boxesIn({external, internal, wires, gauge, tapping});
+    // The calculation reads the size, the class and, where their tables have
+    // no row for the threads per inch, the wires and gauge tolerances the
+    // user typed.
+    setDefaultButton(Command1, {txtw1, txtw2, txtw3, txtw4, Op1, Op2, Op3, Text1, Text5, A10, A12});
 }
 
 void Form20::buildInput() {
@@ -77,9 +84,9 @@ void Form20::buildInput() {
 
     QGroupBox* commands =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 18), QStringLiteral("命令"), {3690, 1080, 2445, 660});
-    auto* calc = makeButton(commands, QStringLiteral("Command1"), QStringLiteral("计 算"), {300, 255, 825, 315});
+    Command1 = makeButton(commands, QStringLiteral("Command1"), QStringLiteral("计 算"), {300, 255, 825, 315});
     auto* print = makeButton(commands, QStringLiteral("Command6"), QStringLiteral("打 印"), {1320, 255, 825, 315});
-    connect(calc, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { Command6_Click(); });
 }
 
@@ -107,7 +114,7 @@ void gridLabels(QWidget* frame, int height) {
 }
 }  // namespace
 
-void Form20::buildExternal() {
+QWidget* Form20::buildExternal() {
     QGroupBox* f =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 20), QStringLiteral("外螺纹参数"), {180, 1800, 5955, 1470});
     rowLabels(f);
@@ -133,9 +140,10 @@ void Form20::buildExternal() {
     w13 = makeFormatBox(f, QStringLiteral("w13"), Pattern::Fixed2, {4995, 525, 780, kBoxH});
     label(f, QStringLiteral("刀尖宽度"), {4830, 870, 1080, 225});
     w14 = makeFormatBox(f, QStringLiteral("w14"), Pattern::Fixed2, {4995, 1110, 780, kBoxH});
+    return f;
 }
 
-void Form20::buildInternal() {
+QWidget* Form20::buildInternal() {
     QGroupBox* f =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 16), QStringLiteral("内螺纹参数"), {180, 3330, 5955, 1485});
     rowLabels(f);
@@ -170,9 +178,10 @@ void Form20::buildInternal() {
     w24 = makeFormatBox(f, QStringLiteral("w24"), Pattern::Fixed2, {4995, 525, 780, kBoxH});
     label(f, QStringLiteral("刀尖宽度"), {4830, 870, 1080, 225});
     w25 = makeFormatBox(f, QStringLiteral("w25"), Pattern::Fixed2, {4995, 1110, 780, kBoxH});
+    return f;
 }
 
-void Form20::buildWires() {
+QWidget* Form20::buildWires() {
     QGroupBox* f = makeFrame(this, arrayName(QStringLiteral("Frame3"), 13), QStringLiteral("外螺纹三针测量M值"),
                              {180, 4965, 7770, 885});
     const int top = 405;
@@ -191,9 +200,10 @@ void Form20::buildWires() {
     centredLabel(f, QStringLiteral("0"), {6870, top - 60, 150, 195});
     centredLabel(f, QStringLiteral("-"), {6870, top + 135, 150, 195});
     Text8 = makeBox(f, QStringLiteral("Text8"), {7035, top, 660, 270});
+    return f;
 }
 
-void Form20::buildGauge() {
+QWidget* Form20::buildGauge() {
     CaptionFrame* f =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 11), QStringLiteral("螺纹规参数"), {180, 5910, 5925, 3465});
     f->setCaptionFont(font());
@@ -244,9 +254,10 @@ void Form20::buildGauge() {
     Text11 = makeFormatBox(f, QStringLiteral("Text11"), inch::kMmPattern, {4815, 2745, 840, 270});
     label(f, QStringLiteral("小径"), {3645, 3135, 420, 225});
     A8 = makeFormatBox(f, QStringLiteral("A8"), inch::kMmPattern, {4095, 3105, 855, 270});
+    return f;
 }
 
-void Form20::buildTapping() {
+QWidget* Form20::buildTapping() {
     QGroupBox* f =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 22), QStringLiteral("攻丝要素"), {6255, 5910, 1680, 3450});
     label(f, QStringLiteral("底孔直径"), {300, 480, 1080, 225});
@@ -255,6 +266,7 @@ void Form20::buildTapping() {
     w30 = makeFormatBox(f, QStringLiteral("w30"), Pattern::Fixed1, {300, 1680, 1080, 270});
     label(f, QStringLiteral("螺孔深度"), {300, 2340, 1080, 225});
     w31 = makeFormatBox(f, QStringLiteral("w31"), Pattern::Fixed1, {300, 2610, 1080, 270});
+    return f;
 }
 
 void Form20::buildSeries() {
@@ -293,36 +305,42 @@ ThreadClass Form20::selectedClass() const {
 void Form20::Command1_Click() {
     // Inputs: threads per inch first, by its leading number ("8牙" is 8),
     // then the size, each box one number or empty (0).
-    Inputs in;
+    Inputs in(results_);
     const std::optional<float> nRead = inch::readThreadsPerInchSingle(in, txtw4);
     const std::optional<float> DRead = inch::readThreadSize(in, txtw1, txtw2, txtw3);
     if (!in.ok()) return;
     const float n = *nRead, D = *DRead;
+    // A result too large to show comes from a large size, a coarse pitch, or
+    // a large wire or tolerance the user typed: refused at the largest.
+    const double sizeMm = D * kMillimetresPerInch, pitchMm = kMillimetresPerInch / n;
+    QLineEdit* const sizeBox = inch::largeSizePart(txtw1, txtw2, txtw3);
     const std::optional<float> T = baseTolerance(D, n, lengthOfEngagement(n, D));
-    if (!in.require(T.has_value(), txtw4, notes::tooLarge())) return;
+    if (!T) return in.refuse(largestOf({{sizeBox, sizeMm}, {txtw4, pitchMm}}), notes::tooLarge());
     const ThreadClass cls = selectedClass();
 
-    WritePlan plan;
+    WritePlan plan(in);
     const Limits L = limits(cls, D, n, *T);
     stageLimits(plan, D, n, L);
 
     // The gauge pitch tolerances and the wires come from tables by threads
-    // per inch. Without a row A10, A12 and the wire boxes keep what they hold
-    // (an earlier row, or what the user typed), and the results are taken
-    // over that; an empty box is no value, and its results show "--".
+    // per inch. Without a row such a box keeps only what the user typed
+    // there, and the results are taken over that; otherwise it shows "--",
+    // and so does every result that needs it.
     const std::optional<double> gaugeTol = inch::gaugePitchToleranceMm(n, inch::GaugeColumn::Standard);
-    if (gaugeTol) plan.plain(A10, *gaugeTol);
+    const std::optional<double> goTol = tableOrKept(in, plan, A10, gaugeTol);
     const std::optional<double> noGoTol = tableOrKept(in, plan, A12, gaugeTol);
     const std::optional<Wires> wr = wires(n);
     const std::optional<double> preferred =
         tableOrKept(in, plan, Text1, wr ? std::optional(wr->preferred) : std::nullopt);
-    const std::optional<double> second =
-        tableOrKept(in, plan, Text5, wr ? std::optional(wr->second) : std::nullopt);
+    const std::optional<double> second = tableOrKept(in, plan, Text5, wr ? std::optional(wr->second) : std::nullopt);
     if (!in.ok()) return;
     const inch::ThreadMValues m = threadMValues(cls, D, n, *T, preferred, second);
     inch::stageOverWire(in, plan, Text2, Text1, m.preferred);
     inch::stageOverWire(in, plan, Text6, Text5, m.second);
     stageGauges(in, plan, gaugeBlock(cls, n, L, preferred, noGoTol));
+    // The gauge pitch tolerances beside the M values over the gauges.
+    inch::copyKept(plan, Text3, A10, goTol);
+    inch::copyKept(plan, Text7, A12, noGoTol);
 
     // Tapping data, whatever the class.
     const Tapping tp = tapping(D, n);
@@ -330,10 +348,15 @@ void Form20::Command1_Click() {
     plan.plain(w30, tp.drillDepth);
     plan.plain(w31, tp.tappedDepth);
 
-    // A result over a wire too large has refused already. Every other one is
-    // finite for the inputs read; should one not be, the threads per inch,
-    // whose pitch every result takes, are refused.
-    if (in.ok() && !plan.commit()) in.refuse(txtw4, notes::tooLarge());
+    // A result over a wire with no finite number has refused already.
+    if (in.ok() && !plan.commit())
+        in.refuse(largestOf({{sizeBox, sizeMm},
+                             {txtw4, pitchMm},
+                             {Text1, preferred},
+                             {Text5, second},
+                             {A10, goTol},
+                             {A12, noGoTol}}),
+                  notes::tooLarge());
 }
 
 // Thread depths and tool tips, the limits of size of the class.
@@ -369,9 +392,8 @@ void Form20::stageLimits(WritePlan& plan, float D, float n, const Limits& L) {
     plan.copy(Text8, w12);
 }
 
-// The gauge sizes, the M values over the preferred wire at the gauge pitch
-// diameters (w32 GO, w33 NO-GO) and at their wear limits, and the copies of
-// the gauge pitch tolerances as A10 and A12 show them.
+// The gauge sizes and the M values over the preferred wire at the gauge
+// pitch diameters (w32 GO, w33 NO-GO) and at their wear limits.
 void Form20::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g) {
     plan.plain(A2, g.goLength);
     plan.plain(A6, g.noGoLength);
@@ -385,8 +407,6 @@ void Form20::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g)
     plan.plain(A4, g.majorToleranceMm);
     inch::stageOverWire(in, plan, w32, Text1, g.goM);
     inch::stageOverWire(in, plan, w33, Text1, g.noGoM);
-    plan.copy(Text3, A10);
-    plan.copy(Text7, A12);
     inch::stageOverWire(in, plan, Text10, Text1, g.goWearM);
     inch::stageOverWire(in, plan, Text11, Text1, g.noGoWearM);
 }

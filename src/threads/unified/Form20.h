@@ -5,12 +5,15 @@
 // sizes shows the thread series of each.
 #pragma once
 
+#include <vector>
+
 #include "common/ui/toolwindow.h"
 #include "threads/unified/unified.h"
 
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quorvil {
@@ -31,16 +34,21 @@ private:
     quorvil::unified::ThreadClass selectedClass() const;
     void stageLimits(quorvil::WritePlan& plan, float D, float n, const quorvil::unified::Limits& L);
     void stageGauges(quorvil::Inputs& in, quorvil::WritePlan& plan, const quorvil::inch::GaugeBlock& g);
+    // Each frame of results returns its frame.
     void buildInput();
-    void buildExternal();
-    void buildInternal();
-    void buildWires();
-    void buildGauge();
-    void buildTapping();
+    QWidget* buildExternal();
+    QWidget* buildInternal();
+    QWidget* buildWires();
+    QWidget* buildGauge();
+    QWidget* buildTapping();
     void buildSeries();
+
+    // What the calculation writes: every box of the five result frames.
+    std::vector<QLineEdit*> results_;
 
     QLineEdit *txtw1 = nullptr, *txtw2 = nullptr, *txtw3 = nullptr, *txtw4 = nullptr;
     QRadioButton *Op1 = nullptr, *Op2 = nullptr, *Op3 = nullptr;
+    QPushButton* Command1 = nullptr;
 
     // External thread.
     quorvil::FormatBox *w5 = nullptr, *w6 = nullptr, *w7 = nullptr, *w8 = nullptr;

@@ -9,6 +9,7 @@
 
 #include "common/numtext.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/units.h"
 #include "threads/acme/Form12.h"
 #include "uitest.h"
@@ -33,7 +34,7 @@ private slots:
     void everySizeFillsEveryBox();
     void noWireShowsTheMarker();
     void pickingAgainRewrites();
-    void clickWithoutSelectionChangesNothing();
+    void clickWithoutSelectionAsksForASize();
     void prints();
 };
 
@@ -169,15 +170,21 @@ void TestForm12::pickingAgainRewrites() {
     QVERIFY2(p.matches({"N1=5", "N2=1", "N3=0.99", "N4=25.400", "N5=0.254"}), p.why());
 }
 
-void TestForm12::clickWithoutSelectionChangesNothing() {
+// A click that leaves no size picked (Ctrl on the picked one) empties every
+// box and asks for a size at the list; a box the user typed into keeps it.
+void TestForm12::clickWithoutSelectionAsksForASize() {
     auto* list = p.get<QListWidget>("ListN");
-    w->ListN_Click();
-    for (const QString& n : allBoxes()) QVERIFY2(p.text(n).isEmpty(), qPrintable(n));
     p.pick("ListN", 5);
-    const auto shown = p.texts(allBoxes());
-    list->clearSelection();
-    w->ListN_Click();
-    QCOMPARE(p.texts(allBoxes()), shown);
+    p.type("N26", "1.2");
+    const QRect item = list->visualItemRect(list->item(5));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, item.center());
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY2(p.refused("ListN", quorvil::notes::pickSize()), p.why());
+    for (const QString& n : allBoxes())
+        QVERIFY2(p.text(n) == (n == "N26" ? QStringLiteral("1.2") : QString()), qPrintable(n + u' ' + p.text(n)));
+    // Picking again shows the size.
+    p.pick("ListN", 5);
+    QVERIFY2(p.matches({"N1=8", "N26=1.732"}), p.why());
 }
 
 void TestForm12::prints() {

@@ -34,8 +34,8 @@ private slots:
     void examples();
     void crestClearanceBreak_data();
     void crestClearanceBreak();
-    void badInputChangesNoBox_data();
-    void badInputChangesNoBox();
+    void badInputEmptiesTheResults_data();
+    void badInputEmptiesTheResults();
     void secondCalculationRewrites();
     void prints();
 
@@ -261,9 +261,9 @@ void TestForm18::crestClearanceBreak() {
     QCOMPARE(p.text("s17"), s17);
 }
 
-// After a good calculation, a press with one of these inputs leaves every
-// box as it was and says why, at the box to mend.
-void TestForm18::badInputChangesNoBox_data() {
+// After a good calculation, a press with one of these inputs says why, at
+// the box to mend, and empties every result box but one the user typed into.
+void TestForm18::badInputEmptiesTheResults_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("note");
@@ -283,18 +283,22 @@ void TestForm18::badInputChangesNoBox_data() {
     QTest::newRow("negative numerator") << size("0", "-1", "2", "10") << "txts2" << positive();
     QTest::newRow("letters in a size box") << size("1", "a", "2", "10") << "txts2" << number();
     QTest::newRow("size beyond single precision") << size("1e39", "", "", "10") << "txts1" << tooLarge();
+    // Results too large to show: refused where they come from.
+    QTest::newRow("results too large: size") << size("1e14", "", "", "10") << "txts1" << tooLarge();
+    QTest::newRow("results too large: fraction") << size("", "1000", "1e-14", "10") << "txts3" << tooLarge();
+    QTest::newRow("results too large: pitch") << size("1", "", "", "1e-14") << "s4" << tooLarge();
 }
 
-void TestForm18::badInputChangesNoBox() {
+void TestForm18::badInputEmptiesTheResults() {
     QFETCH(QStringList, typed);
     QFETCH(QString, at);
     QFETCH(QString, note);
     calculate(size("0", "1", "2", "10"));
-    p.type("s24", "typed");  // a result box the user changed stays changed too
-    const auto before = p.texts(results());
+    p.type("s24", "typed");  // the user's own text is not the press's answer
     calculate(typed);
     QVERIFY2(p.refused(at, note), p.why());
-    QCOMPARE(p.texts(results()), before);
+    for (const QString& n : results())
+        QVERIFY2(p.text(n) == (n == "s24" ? QStringLiteral("typed") : QString()), qPrintable(n + u' ' + p.text(n)));
 }
 
 void TestForm18::secondCalculationRewrites() {

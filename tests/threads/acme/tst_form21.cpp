@@ -57,8 +57,8 @@ private slots:
     void calculation();
     void sequence_data();
     void sequence();
-    void badInputChangesNoBox_data();
-    void badInputChangesNoBox();
+    void badInputEmptiesTheResults_data();
+    void badInputEmptiesTheResults();
     void missingWireOrToleranceShowsDashes();
     void unusableKeptBoxRefuses_data();
     void unusableKeptBoxRefuses();
@@ -206,32 +206,31 @@ void TestForm21::calculation() {
     QVERIFY2(p.matches(expected.split(u' ', Qt::SkipEmptyParts)), p.why());
 }
 
-// The wire and gauge tolerance boxes keep what an earlier calculation wrote
-// when the threads per inch have no row, and the later steps use those
-// texts; the tool tip widths, which nothing reads, show "--".
+// Without a row for the threads per inch the wire and gauge tolerance boxes
+// keep only what the user typed there (a step "box=text"), and the later
+// steps use it; what an earlier size's row wrote is gone ("--"). The tool
+// tip widths, which nothing reads, show "--" too.
 void TestForm21::sequence_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
     QTest::newRow("1-11 after 1-10")
         << QStringList{"1,,,10,2", "1,,,11,2"}
-        << "w20=1.0200 A1=25.781 A4=0.025 A13=0.025 A10=0.018 A12=0.018 Text6=0.018 Text8=0.018 Text11=27.306 "
-           "Text1=1.441 w19=1.302 w18=-- w33=--";
+        << "w20=1.0200 A1=25.781 A4=0.025 A13=0.025 A10=-- A12=-- Text6=-- Text8=-- Text11=-- Text1=-- w19=-- "
+           "Text2=-- Text5=-- Text3=-- Text9=-- Text10=-- w18=-- w33=--";
     // The key 0.880 lies above every band: no wear allowance, so the wear
     // limits have no M value.
     QTest::newRow("5-2 after 5-3")
         << QStringList{"5,,,3,2", "5,,,2,2"}
-        << "Text1=4.4 w19=4.733 Text3=118.069 Text10=-- Text9=118.948 Text11=-- A12=0.038 A2=102 "
-           "w27=0.880";
+        << "Text1=-- w19=-- Text3=-- Text10=-- Text9=-- Text11=-- A12=0.038 A2=102 w27=0.880 w18=4.58";
+    QTest::newRow("5-2, wire typed") << QStringList{"5,,,3,2", "Text1=4.4", "5,,,2,2"}
+                                     << "Text1=4.4 w19=-- Text3=118.069 Text10=-- Text9=118.948 Text11=-- Text5=--";
     // The key 0.070 lies in the band (0.05, 0.08], wear allowance 0.0095.
-    QTest::newRow("1/4-32 after 1/4-16")
-        << QStringList{",1,4,16,4", ",1,4,32,4"}
+    QTest::newRow("1/4-32, wire typed")
+        << QStringList{",1,4,16,4", "Text1=0.866", ",1,4,32,4"}
         << "Text1=0.866 w12=0.070 Text3=8.744 Text10=8.731 Text9=8.812 Text11=8.786 A10=0.013 A12=0.013";
-    QTest::newRow("7 after 8 keeps the tables of 8")
-        << QStringList{"1,,,8,2", "1,,,7,2"}
-        << "w18=-- w33=-- Text1=1.732 w19=1.591 A10=0.020 A12=0.020 Text6=0.020 Text8=0.020 w17=2.07";
-    QTest::newRow("16.5 after 16") << QStringList{",1,4,16,2", ",1,4,16.5,2"}
-                                   << "w18=-- Text1=0.866 w19=0.796 A10=0.015";
-    QTest::newRow("2 after 4: the wires of 4") << QStringList{"5,,,4,2", "5,,,2,2"} << "Text1=3.287 w19=3.31 w18=4.58";
+    QTest::newRow("1-11, NO-GO tolerance and wire typed")
+        << QStringList{"1,,,10,2", "A12=0.018", "Text1=1.441", "1,,,11,2"}
+        << "A10=-- Text6=-- A12=0.018 Text8=0.018 Text11=27.306 Text1=1.441 w19=-- Text5=--";
     // Same results whichever class ran before.
     QTest::newRow("3G after 2G") << QStringList{"1,,,5,2", "1,,,5,3"}
                                  << "w25=0.9091 Text2=25.845 Text4=0.230 A7=23.091 A10=0.020 Text11=26.181";
@@ -241,13 +240,18 @@ void TestForm21::sequence_data() {
 void TestForm21::sequence() {
     QFETCH(QStringList, steps);
     QFETCH(QString, expected);
-    for (const QString& s : steps) calculate(p, s);
+    for (const QString& s : steps) {
+        if (s.contains(u'='))
+            p.step(s);
+        else
+            calculate(p, s);
+    }
     QVERIFY2(p.matches(expected.split(u' ', Qt::SkipEmptyParts)), p.why());
 }
 
-// After a good calculation, a press with bad input leaves every box as it
-// was and says why, at the box to mend.
-void TestForm21::badInputChangesNoBox_data() {
+// After a good calculation, a press with bad input says why, at the box to
+// mend, and empties every result box: no answer stands beside bad input.
+void TestForm21::badInputEmptiesTheResults_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("note");
@@ -266,6 +270,8 @@ void TestForm21::badInputChangesNoBox_data() {
                                                       << "w4" << tooLarge();
     QTest::newRow("all three inch boxes empty") << ",,,8,2"
                                                 << "txtw1" << positive();
+    QTest::newRow("size 0") << "0,0,4,8,2"
+                            << "txtw1" << positive();
     QTest::newRow("negative size") << "-1,,,8,2"
                                    << "txtw1" << positive();
     QTest::newRow("whole box not a number") << "abc,3,4,8,2"
@@ -278,51 +284,59 @@ void TestForm21::badInputChangesNoBox_data() {
                                                      << "txtw3" << denominator();
     QTest::newRow("size beyond single precision") << "1e39,,,8,2"
                                                   << "txtw1" << tooLarge();
+    // Results too large to show: refused where they come from.
+    QTest::newRow("results too large: size") << "1e14,,,8,2"
+                                             << "txtw1" << tooLarge();
+    QTest::newRow("results too large: pitch") << "1,,,1e-14,2"
+                                              << "w4" << tooLarge();
 }
 
-void TestForm21::badInputChangesNoBox() {
+void TestForm21::badInputEmptiesTheResults() {
     QFETCH(QString, step);
     QFETCH(QString, at);
     QFETCH(QString, note);
     calculate(p, "1,,,5,2");
-    const auto before = snapshot(p);
+    QVERIFY(!p.text("w5").isEmpty());
     calculate(p, step);
     QVERIFY2(p.refused(at, note), p.why());
-    QCOMPARE(snapshot(p), before);
+    for (const QString& n : kResultBoxes) QVERIFY2(p.text(n).isEmpty(), qPrintable(n + u' ' + p.text(n)));
 }
 
-// On a fresh window without a wire row or a gauge tolerance row, the boxes
-// that need the missing value show "--"; the rest is written.
+// On a fresh window without a wire row or a gauge tolerance row, those
+// boxes and the results that need them show "--"; the rest is written.
 void TestForm21::missingWireOrToleranceShowsDashes() {
     {
         calculate(p, ",1,4,32,2");
-        QVERIFY2(p.matches({"Text1=", "w19=", "Text2=--", "Text5=--", "Text3=--", "Text9=--", "Text10=--", "Text11=--",
-                            "A10=0.015", "A12=0.015", "Text6=0.015", "Text8=0.015", "A3=5.954", "w18=--", "A2=6"}),
-                 p.why());
+        QVERIFY2(
+            p.matches({"Text1=--", "w19=--", "Text2=--", "Text5=--", "Text3=--", "Text9=--", "Text10=--", "Text11=--",
+                       "A10=0.015", "A12=0.015", "Text6=0.015", "Text8=0.015", "A3=5.954", "w18=--", "A2=6"}),
+            p.why());
     }
     {
         std::unique_ptr<Form21> fresh(new Form21);
         const WindowProbe q(fresh.get());
         calculate(q, "1,,,7,2");
-        QVERIFY2(q.matches({"A10=", "A12=", "Text6=", "Text8=", "Text11=--", "Text1=", "Text2=--", "w18=--", "w17=2.07",
-                            "w5=1.0000"}),
+        QVERIFY2(q.matches({"A10=--", "A12=--", "Text6=--", "Text8=--", "Text11=--", "Text1=--", "Text2=--", "w18=--",
+                            "w17=2.07", "w5=1.0000"}),
                  q.why());
     }
     {
-        // A wire of 1-14 stays; only A12 is missing at 13.
+        // At 13 only the NO-GO tolerance is missing, emptied by the user: it
+        // stays empty, and the wire typed is used for the rest.
         std::unique_ptr<Form21> fresh(new Form21);
         const WindowProbe q(fresh.get());
         calculate(q, "1,,,14,2");
-        q.type("A12", "");
-        const QString goWear = q.text("Text10");
+        q.type({"A12=", "Text1=1.008"});
         calculate(q, "1,,,13,2");
-        QVERIFY2(q.matches({"A12=", "Text8=", "Text11=--", "Text1=1.008"}), q.why());
-        QVERIFY(q.text("Text10") != goWear);
+        QVERIFY2(q.matches({"A12=", "Text8=--", "Text11=--", "Text1=1.008", "A10=--"}), q.why());
+        for (const char* m : {"Text2", "Text3", "Text9", "Text10"})
+            QVERIFY2(q.text(m) != QStringLiteral("--") && !q.text(m).isEmpty(), m);
     }
 }
 
 // A wire or tolerance the table has none for, typed so that it cannot be
-// used, or a wire too large to compute over, refuses the press there.
+// used, or a wire too large to compute over, refuses the press there; the
+// results are emptied, the typed box keeps what the user typed.
 void TestForm21::unusableKeptBoxRefuses_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
@@ -333,8 +347,12 @@ void TestForm21::unusableKeptBoxRefuses_data() {
                                      << "1,5" << quorvil::notes::decimalPoint();
     QTest::newRow("NO-GO tolerance letters") << "A12"
                                              << "x" << quorvil::notes::number();
+    QTest::newRow("wire beyond range") << "Text1"
+                                       << "1e308" << quorvil::notes::tooLarge();
     QTest::newRow("wire too large") << "Text1"
-                                    << "1e308" << quorvil::notes::tooLarge();
+                                    << "1e15" << quorvil::notes::tooLarge();
+    QTest::newRow("second wire too large") << "w19"
+                                           << "-1e15" << quorvil::notes::tooLarge();
 }
 
 void TestForm21::unusableKeptBoxRefuses() {
@@ -343,40 +361,39 @@ void TestForm21::unusableKeptBoxRefuses() {
     QFETCH(QString, note);
     calculate(p, "5,,,8,2");
     p.type(box, typed);
-    const auto before = snapshot(p);
     calculate(p, "5,,,7,2");
     QVERIFY2(p.refused(box, note), p.why());
-    QCOMPARE(snapshot(p), before);
+    for (const QString& n : kResultBoxes) QVERIFY2(p.text(n).isEmpty() == (n != box), qPrintable(n + u' ' + p.text(n)));
 }
 
 // After one press and then another, every box shows what the second press
-// alone shows in a fresh window, but the boxes their table keeps (a wire or
-// a gauge tolerance the table has no row for) and what is computed over
-// them.
+// alone shows in a fresh window: what the first press's tables wrote is
+// gone, and the typed boxes the second press reads are used alike.
 void TestForm21::pressesAnswerForTheInputsOnScreen_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
-    QTest::addColumn<QStringList>("keeps");
     const auto press = [](const char* whole, const char* tpi) {
         return QStringList{QStringLiteral("txtw1=%1").arg(whole), "txtw2=", "txtw3=", QStringLiteral("w4=%1").arg(tpi),
                            "click:Command5"};
     };
     // 7 has neither tool tip width, wire nor gauge tolerance.
-    QTest::newRow("7 after 8") << press("1", "8") << press("1", "7")
-                               << QStringList{"Text1",  "w19",    "Text2", "Text5", "Text3", "Text9",
-                                              "Text10", "Text11", "A10",   "A12",   "Text6", "Text8"};
-    QTest::newRow("wires emptied, 32 after 16")
-        << press("1", "16") << QStringList{"Text1=", "w19="} + press("1", "32") << QStringList{};
-    QTest::newRow("NO-GO tolerance emptied, 13 after 14")
-        << press("1", "14") << QStringList{"A12="} + press("1", "13")
-        << QStringList{"A10", "Text6", "Text1", "w19", "Text2", "Text5", "Text3", "Text9", "Text10"};
+    QTest::newRow("7 after 8") << press("1", "8") << press("1", "7");
+    QTest::newRow("16.5 after 16") << press("1", "16") << press("1", "16.5");
+    QTest::newRow("2 after 4: no wires") << press("5", "4") << press("5", "2");
+    QTest::newRow("wires emptied, 32 after 16") << press("1", "16") << QStringList{"Text1=", "w19="} + press("1", "32");
+    QTest::newRow("NO-GO tolerance emptied, 13 after 14") << press("1", "14") << QStringList{"A12="} + press("1", "13");
+    QTest::newRow("gauge tolerances typed, 13 after 14")
+        << press("1", "14") << QStringList{"A10=0.02", "A12=0.015"} + press("1", "13");
+    QTest::newRow("second wire typed, 2 after 4") << press("5", "4") << QStringList{"w19=3.5"} + press("5", "2");
+    // Emptied by a refusal is not typed by the user: "--" where no row is.
+    QTest::newRow("7 after a refused press")
+        << press("1", "8") + QStringList{"w4=0", "click:Command5"} << press("1", "7");
 }
 
 void TestForm21::pressesAnswerForTheInputsOnScreen() {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
-    QFETCH(QStringList, keeps);
-    const QString stale = staleAfter(first, second, keeps);
+    const QString stale = staleAfter(first, second);
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
 }
 

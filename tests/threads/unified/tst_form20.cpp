@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -57,11 +58,12 @@ private slots:
     void examples();
     void sizeEntry_data();
     void sizeEntry();
-    void staleRowsAreUsed();
+    void tableBoxesKeepOnlyTyping();
     void missingRowsOnAFreshWindow();
-    void badInputChangesNoBox_data();
-    void badInputChangesNoBox();
-    void wireBeyondRangeChangesNoBox();
+    void refusalEmptiesTheResults_data();
+    void refusalEmptiesTheResults();
+    void tooLargeIsRefusedAtItsInput_data();
+    void tooLargeIsRefusedAtItsInput();
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void classTakesEffectAtTheNextPress();
@@ -162,7 +164,7 @@ void TestForm20::examples_data() {
                                  << QStringList{"Text1=1.732", "Text2=23.106", "Text5=1.591", "Text6=22.683"};
     QTest::newRow("3-4.5: wire row, no gauge row")
         << size("3", "", "", "4.5") << 0
-        << QStringList{"Text1=3.287", "Text5=3.310", "A2=45", "A6=28", "A10=", "A12=", "Text3=", "Text7="};
+        << QStringList{"Text1=3.287", "Text5=3.310", "A2=45", "A6=28", "A10=--", "A12=--", "Text3=--", "Text7=--"};
     QTest::newRow("1-11 and 1-12 share wires")
         << size("1", "", "", "11") << 0 << QStringList{"Text1=1.302", "Text5=1.441"};
     QTest::newRow("1-12 1A(B): fine major allowances")
@@ -181,7 +183,8 @@ void TestForm20::examples_data() {
     // No wear allowance: the wear limits have no M value.
     QTest::newRow("10-4 1A(B): key above all bands")
         << size("10", "", "", "4") << 0
-        << QStringList{"w19=0.690", "w32=255.374", "Text10=--", "w33=256.065", "Text11=--", "A2=51", "A6=32", "A10=0.028", "A12=0.028"};
+        << QStringList{"w19=0.690", "w32=255.374", "Text10=--", "w33=256.065", "Text11=--",
+                       "A2=51",     "A6=32",       "A10=0.028", "A12=0.028"};
     // 3/4-10: w17 is 0.68505 exactly on its decimal text; the tie goes up.
     QTest::newRow("3/4-10: tie away from zero") << size("", "3", "4", "10") << 1 << QStringList{"w17=0.6851"};
 }
@@ -220,41 +223,45 @@ void TestForm20::sizeEntry() {
     QCOMPARE(q.texts(kResults), want);
 }
 
-// Tables without a row for n write nothing; the next steps use what the
-// boxes still hold.
-void TestForm20::staleRowsAreUsed() {
+// Without a row for n a table box keeps only what the user typed into it
+// since the program last wrote it, and the results are taken over that;
+// what an earlier size's row wrote there is gone ("--").
+void TestForm20::tableBoxesKeepOnlyTyping() {
     calculate(p, size("", "9", "16", "12"), 0);
-    QVERIFY2(p.matches({"A10=0.015", "A12=0.015"}), p.why());
+    QVERIFY2(p.matches({"A10=0.015", "A12=0.015", "Text7=0.015"}), p.why());
     calculate(p, size("", "1", "2", "13"), 0);
-    QVERIFY2(p.matches({"A10=0.015", "A12=0.015", "Text3=0.015", "Text7=0.015", "A3=11.626", "w33=13.405", "A7=11.430",
-                        "w32=13.209", "Text10=13.186", "Text11=13.367"}),
+    QVERIFY2(p.matches({"A10=--", "A12=--", "Text3=--", "Text7=--", "A3=11.626", "w33=13.405", "A7=11.430",
+                        "w32=13.209", "Text10=13.186", "Text11=--"}),
              p.why());
 
     // A tolerance typed into A12 while n has no row is used as typed (key by
-    // key: the box formats it once the user is done).
+    // key: the box formats it once the user is done), and again at the next
+    // press, as long as no row has written the box.
     p.keys("A12", "0.05");
     calculate(p, size("", "1", "2", "13"), 0);
-    QVERIFY2(p.matches({"A12=0.050", "Text7=0.050", "Text11=13.332"}), p.why());
+    QVERIFY2(p.matches({"A12=0.050", "Text7=0.050", "Text11=13.332", "A10=--", "Text3=--"}), p.why());
+    calculate(p, size("", "1", "2", "13"), 2);
+    QVERIFY2(p.matches({"A12=0.050", "Text7=0.050"}), p.why());
+    QVERIFY(p.text("Text11") != QStringLiteral("--"));
+    calculate(p, size("", "1", "2", "12"), 0);
+    calculate(p, size("", "1", "2", "13"), 0);
+    QVERIFY2(p.matches({"A12=--", "Text7=--", "Text11=--"}), p.why());
 
-    // Wires of 4 threads per inch stay for 3, and the M values use them; the
-    // same calculation twice gives the same texts.
+    // The wires of 4 threads per inch do not stay for 3.
     calculate(p, size("3", "", "", "4"), 0);
     QVERIFY2(p.matches({"Text1=3.666", "Text5=4.091"}), p.why());
     calculate(p, size("3", "", "", "3"), 0);
-    const auto once = p.texts(kResults);
-    QVERIFY2(p.matches({"Text1=3.666", "Text5=4.091", "A10=0.033", "A12=0.033"}), p.why());
-    QVERIFY(!p.text("Text2").isEmpty());
-    calculate(p, size("3", "", "", "3"), 0);
-    QCOMPARE(p.texts(kResults), once);
+    QVERIFY2(p.matches({"Text1=--", "Text5=--", "Text2=--", "Text6=--", "w32=--", "w33=--", "Text10=--", "Text11=--",
+                        "A10=0.033", "A12=0.033"}),
+             p.why());
 
     // Without a row, a wire typed by the user is used as typed.
     p.keys("Text1", "1.5");
     p.keys("Text5", "2.5");
     calculate(p, size("3", "", "", "3"), 0);
     QVERIFY2(p.matches({"Text1=1.5", "Text5=2.500"}), p.why());
-    QVERIFY(p.text("w32") != once.value("w32"));
-    QVERIFY(p.text("Text2") != once.value("Text2"));
-    QVERIFY(p.text("Text6") != once.value("Text6"));
+    for (const char* m : {"Text2", "Text6", "w32", "w33", "Text10", "Text11"})
+        QVERIFY2(p.text(m) != QStringLiteral("--") && !p.text(m).isEmpty(), m);
 
     // A wire typed into Text1 is replaced when n has a row.
     p.type("Text1", "1.5");
@@ -266,7 +273,7 @@ void TestForm20::staleRowsAreUsed() {
 // need it show "--", and the rest of the calculation still runs.
 void TestForm20::missingRowsOnAFreshWindow() {
     calculate(p, size("", "1", "4", "20"), 1);
-    QVERIFY2(p.matches({"A10=", "A12=", "Text3=", "Text7=", "Text11=--", "w29=5.0", "w30=10.8", "w31=9.5",
+    QVERIFY2(p.matches({"A10=--", "A12=--", "Text3=--", "Text7=--", "Text11=--", "w29=5.0", "w30=10.8", "w31=9.5",
                         "Text1=0.786", "w32=6.783", "Text10=6.760", "A2=10", "A6=6"}),
              p.why());
     for (const char* n : {"A1", "A3", "A5", "A7", "A8", "A11", "A13", "w32", "w33"})
@@ -276,15 +283,16 @@ void TestForm20::missingRowsOnAFreshWindow() {
     fresh->show();
     const WindowProbe q(fresh.get());
     calculate(q, size("3", "", "", "3"), 0);
-    QVERIFY2(q.matches({"Text1=", "Text5=", "Text2=--", "Text6=--", "w32=--", "w33=--", "Text10=--", "Text11=--",
+    QVERIFY2(q.matches({"Text1=--", "Text5=--", "Text2=--", "Text6=--", "w32=--", "w33=--", "Text10=--", "Text11=--",
                         "A10=0.033", "A12=0.033", "Text3=0.033", "Text7=0.033", "A2=68", "A6=42"}),
              q.why());
     QVERIFY(!q.text("w29").isEmpty());
 }
 
-// A press that cannot use what is typed changes no box and says why, at
-// the box to mend.
-void TestForm20::badInputChangesNoBox_data() {
+// A press that cannot use what is typed says why, at the box to mend, and
+// empties every result box, so that no answer stands beside the bad input;
+// a box the user typed into keeps it.
+void TestForm20::refusalEmptiesTheResults_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("note");
@@ -297,6 +305,7 @@ void TestForm20::badInputChangesNoBox_data() {
     QTest::newRow("threads per inch too large") << size("1", "", "", "1e400") << "txtw4" << tooLarge();
     QTest::newRow("threads per inch beyond single") << size("1", "", "", "1e39") << "txtw4" << tooLarge();
     QTest::newRow("all size boxes empty") << size("", "", "", "8") << "txtw1" << positive();
+    QTest::newRow("size 0") << size("0", "0", "4", "8") << "txtw1" << positive();
     QTest::newRow("negative size") << size("-1", "", "", "8") << "txtw1" << positive();
     QTest::newRow("letters in a size box") << size("1in", "", "", "8") << "txtw1" << number();
     QTest::newRow("decimal comma in a size box") << size("1,5", "", "", "8") << "txtw1" << decimalPoint();
@@ -304,67 +313,87 @@ void TestForm20::badInputChangesNoBox_data() {
     QTest::newRow("numerator over 0") << size("", "3", "0", "8") << "txtw3" << denominator();
     QTest::newRow("size too large") << size("1e300", "", "", "8") << "txtw1" << tooLarge();
     QTest::newRow("numerator too large") << size("", "1e39", "2", "8") << "txtw2" << tooLarge();
-    // Read only where the table has no row: a wire and a NO-GO tolerance.
+    // Read only where the table has no row: a wire and a gauge tolerance.
     QTest::newRow("wire not a number") << size("1", "", "", "3") + QStringList{"Text1=1.5x"} << "Text1" << number();
     QTest::newRow("second wire 1,5") << size("1", "", "", "3") + QStringList{"Text5=1,5"} << "Text5" << decimalPoint();
+    QTest::newRow("GO tolerance not a number") << size("1", "", "", "13") + QStringList{"A10=x"} << "A10" << number();
     QTest::newRow("NO-GO tolerance not a number")
         << size("1", "", "", "13") + QStringList{"A12=x"} << "A12" << number();
 }
 
-void TestForm20::badInputChangesNoBox() {
+void TestForm20::refusalEmptiesTheResults() {
     QFETCH(QStringList, typed);
     QFETCH(QString, at);
     QFETCH(QString, note);
+    const auto emptyButTyped = [&] {
+        for (const QString& n : kResults)
+            if (n != at) QVERIFY2(p.text(n).isEmpty(), qPrintable(n + u' ' + p.text(n)));
+    };
     calculate(p, typed, 0);
     QVERIFY2(p.refused(at, note), p.why());
-    for (const QString& n : kResults)
-        if (n != at) QVERIFY2(p.text(n).isEmpty(), qPrintable(n));
+    emptyButTyped();
 
     calculate(p, size("1", "", "", "8"), 1);
+    QVERIFY(!p.text("w5").isEmpty());
     p.type(typed);
     p.click("Op3");
-    const auto before = p.texts(kResults);
     p.click("Command1");
     QVERIFY2(p.refused(at, note), p.why());
-    QCOMPARE(p.texts(kResults), before);
+    emptyButTyped();
 }
 
-// Without a wire row the M values are taken over the wire typed into Text1;
-// one so large that an M value is not finite refuses the press at that box.
-void TestForm20::wireBeyondRangeChangesNoBox() {
-    calculate(p, size("3", "", "", "3"), 0);
-    p.type("Text1", "1e308");
-    const auto before = p.texts(kResults);
-    calculate(p, size("1", "", "", "3"), 1);
-    QVERIFY2(p.refused("Text1", quorvil::notes::tooLarge()), p.why());
-    QCOMPARE(p.texts(kResults), before);
-    // A wire in range: the same press goes through.
-    p.type("Text1", "4");
-    calculate(p, size("1", "", "", "3"), 1);
-    QVERIFY(p.texts(kResults) != before);
+// A result too large to show is refused at the input it comes from: the
+// size, a pitch so coarse, or a wire typed where the table has none.
+void TestForm20::tooLargeIsRefusedAtItsInput_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("at");
+    QTest::newRow("size") << size("1e14", "", "", "8") << "txtw1";
+    QTest::newRow("size from its fraction") << size("", "1000", "1e-14", "8") << "txtw3";
+    QTest::newRow("pitch") << size("1", "", "", "1e-14") << "txtw4";
+    // The M value over it has a number, but one too large to show.
+    QTest::newRow("wire") << size("1", "", "", "3") + QStringList{"Text1=1e15"} << "Text1";
+    // The M value over it has no finite number at all.
+    QTest::newRow("wire beyond range") << size("1", "", "", "3") + QStringList{"Text5=1e308"} << "Text5";
+    QTest::newRow("NO-GO tolerance") << size("1", "", "", "13") + QStringList{"A12=-1e15"} << "A12";
+}
+
+void TestForm20::tooLargeIsRefusedAtItsInput() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, at);
+    calculate(p, size("1", "", "", "8"), 0);
+    calculate(p, typed, 0);
+    QVERIFY2(p.refused(at, quorvil::notes::tooLarge()), p.why());
+    for (const QString& n : kResults)
+        if (!typed.filter(QRegularExpression(u'^' + n + u'=')).size())
+            QVERIFY2(p.text(n).isEmpty(), qPrintable(n + u' ' + p.text(n)));
 }
 
 // After one press and then another, every box shows what the second press
-// alone shows in a fresh window, but the boxes its table keeps (a wire or a
-// gauge tolerance the table has no row for) and what is computed over them.
+// alone shows in a fresh window: what the first press's tables wrote is
+// gone, and the typed boxes the second press reads are used alike.
 void TestForm20::pressesAnswerForTheInputsOnScreen_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
-    QTest::addColumn<QStringList>("keeps");
     const auto press = [](const QStringList& typed) { return typed + QStringList{"click:Command1"}; };
+    QTest::newRow("1/2-13 after 9/16-12") << press(size("", "9", "16", "12")) << press(size("", "1", "2", "13"));
+    QTest::newRow("3 after 4: no wires") << press(size("3", "", "", "4")) << press(size("3", "", "", "3"));
+    QTest::newRow("4.5 after 8: no gauge tolerances")
+        << press(size("1", "", "", "8")) << press(size("1", "", "", "4.5"));
     QTest::newRow("wires emptied, 3 threads per inch")
-        << press(size("1", "", "", "8")) << QStringList{"Text1=", "Text5="} + press(size("1", "", "", "3"))
-        << QStringList{};
-    QTest::newRow("NO-GO tolerance emptied, 13 threads per inch")
-        << press(size("1", "", "", "8")) << QStringList{"A12="} + press(size("1", "", "", "13"))
-        << QStringList{"A10", "Text3"};
+        << press(size("1", "", "", "8")) << QStringList{"Text1=", "Text5="} + press(size("1", "", "", "3"));
+    QTest::newRow("NO-GO tolerance typed, 13 threads per inch")
+        << press(size("1", "", "", "12")) << QStringList{"A12=0.05"} + press(size("1", "", "", "13"));
+    QTest::newRow("second wire typed, 3 threads per inch")
+        << press(size("1", "", "", "4")) << QStringList{"Text5=2.5"} + press(size("1", "", "", "3"));
+    // Emptied by a refusal is not typed by the user: "--" where no row is.
+    QTest::newRow("13 after a refused press")
+        << press(size("1", "", "", "12")) + QStringList{"txtw4=0", "click:Command1"} << press(size("1", "", "", "13"));
 }
 
 void TestForm20::pressesAnswerForTheInputsOnScreen() {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
-    QFETCH(QStringList, keeps);
-    const QString stale = staleAfter(first, second, keeps);
+    const QString stale = staleAfter(first, second);
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
 }
 
@@ -377,7 +406,10 @@ void TestForm20::classTakesEffectAtTheNextPress() {
     p.type({"txtw1=2", "txtw4=4"});
     QCOMPARE(p.texts(kResults), first);
     p.type({"txtw1=1", "txtw4=8"});
-    p.click("Command1");
+    // Enter on the class option calculates, as the calculate button does.
+    auto* op3 = p.get<QRadioButton>("Op3");
+    op3->setFocus();
+    QTest::keyClick(op3, Qt::Key_Return);
     QVERIFY2(p.matches({"w20=0.8797", "w21=0.8647", "A11=22.090"}), p.why());
     // w20 and w21 format by the class selected when their text changes.
     p.click("Op2");
