@@ -189,7 +189,7 @@ void Form14::Command1_Click() {
     // range (or coils that round to none).
     if (!s) return v.refuseTooLarge();
 
-    WritePlan plan;
+    WritePlan plan(v.inputs());
     plan.signSingle(txtA1, s->solidLoad);
     plan.signSingle(txtA2, in.maxLoad);
     plan.signSingle(txtA3, in.minLoad);
@@ -205,7 +205,7 @@ void Form14::Command1_Click() {
     plan.signSingle(txtA20, s->index);
     plan.signSingle(txtA22, s->slenderness);
     plan.signSingle(txtA25, s->helixAngle);
-    if (!plan.commit()) v.refuseTooLarge();
+    v.commit(plan);
 }
 
 void Form14::Command2_Click() {

@@ -43,7 +43,6 @@ public:
     // (Inputs).
     explicit PressInputs(std::vector<QLineEdit*> results, Held held = Held::Double)
         : in_(std::move(results)), held_(held) {}
-    explicit PressInputs(Held held = Held::Double) : held_(held) {}  // TRANSITION
 
     // Strict reading: the whole text one number.
     double number(QLineEdit* box);

@@ -1,5 +1,5 @@
-// Enter in a window: a focused button takes it, else the default button
-// while it is shown.
+// Enter in a window: a focused button takes it; in a box, the button of
+// the press that reads the box.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,17 +45,16 @@ void TestDefaultButton::enterPressesButtons() {
     QCOMPARE(enterOn(other, Qt::Key_Space), Clicks(0, 2));
     QCOMPARE(enterOn(box), Clicks(0, 2));
 
-    // With a default button: Enter anywhere else presses it.
-    setDefaultButton(&w, def, {.onlyWhileShown = true, .drawnAsDefault = false});
+    // A box mapped to a button: Enter and the keypad's Enter press it, not
+    // Shift+Enter; a focused button still takes its own Enter.
+    enterPresses(def, {box});
     QCOMPARE(enterOn(box), Clicks(1, 2));
     QCOMPARE(enterOn(box, Qt::Key_Enter, Qt::KeypadModifier), Clicks(2, 2));
     QCOMPARE(enterOn(box, Qt::Key_Return, Qt::ShiftModifier), Clicks(2, 2));  // not Enter
-    QCOMPARE(enterOn(other), Clicks(2, 3));                                   // the focused button, not the default
+    QCOMPARE(enterOn(other), Clicks(2, 3));                                   // the focused button
     QCOMPARE(enterOn(def), Clicks(3, 3));
-    // Only while it is shown: on a tab page behind, nothing.
-    def->hide();
-    QCOMPARE(enterOn(box), Clicks(3, 3));
-    other->setEnabled(false);
+    // Not while it is disabled.
+    def->setEnabled(false);
     QCOMPARE(enterOn(box), Clicks(3, 3));
 }
 

@@ -90,7 +90,7 @@ void TestFormatBox::formatBoxFormatsTypingWhenTheUserIsDone() {
         const QString showing = box->text();
         seenByCalculation = showing + u'|' + boxText(box);
     });
-    setDefaultButton(&w, calc, {.drawnAsDefault = false});
+    enterPresses(calc, {box});
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const auto typeAnew = [&] {

@@ -104,7 +104,7 @@ void TestRefusal::inputsSayWhy() {
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     s.left->setText(text);
     s.combo->setEditText(text);
-    Inputs in;
+    Inputs in({});
     std::optional<double> v;
     if (reader == QStringLiteral("number")) v = in.number(s.left);
     if (reader == QStringLiteral("positive")) v = in.positive(s.left);
@@ -132,7 +132,7 @@ void TestRefusal::emptyMayStayEmpty() {
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     s.left->setText(QStringLiteral(" "));
-    Inputs in;
+    Inputs in({});
     QVERIFY(!in.numberOrEmpty(s.left));
     QVERIFY(in.ok());
     QVERIFY(!shownRefusal(&s));
@@ -145,7 +145,7 @@ void TestRefusal::firstFaultRefusesOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     s.left->setText(QStringLiteral("abc"));
     s.right->setText(QStringLiteral("0"));
-    Inputs in;
+    Inputs in({});
     QVERIFY(!in.number(s.left));
     QVERIFY(!in.positive(s.right));
     QVERIFY(!in.require(false, s.bottom, notes::tooLarge()));
@@ -178,7 +178,7 @@ void TestRefusal::fractionParts() {
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     QLineEdit* boxes[] = {s.left, s.bottom, s.combo->lineEdit()};
     for (int i = 0; i < 3; ++i) boxes[i]->setText(texts[i]);
-    Inputs in;
+    Inputs in({});
     const auto f = in.fraction(boxes[0], boxes[1], boxes[2]);
     if (value.isEmpty()) {
         QVERIFY(!f);
@@ -222,7 +222,7 @@ void TestRefusal::noteGoesAtTheNextKeyOrClick() {
     int presses = 0;
     QObject::connect(s.button, &QPushButton::clicked, &s, [&] {
         ++presses;
-        Inputs in;
+        Inputs in({});
         in.positive(s.right);
     });
     s.right->setText(QStringLiteral("0"));

@@ -56,11 +56,10 @@ void TestRefusals::refused() {
     const QMap<QString, QString> after = p.snapshot();
     for (const QString& box : emptied)
         QVERIFY2(after.value(box).isEmpty(), qPrintable(box + QStringLiteral(" still shows ") + after.value(box)));
-    // Only what was typed and the press's results differ.
+    // Only what was typed or picked and the press's results differ.
     QStringList typed = emptied;
     for (const QString& s : bad)
-        if (const qsizetype eq = s.indexOf(u'='); eq > 0 && !s.startsWith(QStringLiteral("pick:")) &&
-                                                  !s.startsWith(QStringLiteral("tab:")))
+        if (const qsizetype eq = s.indexOf(u'='); eq > 0 && !s.startsWith(QStringLiteral("tab:")))
             typed << s.left(eq).section(u':', -1);
     const QString changed = snapshotDifferences(after, before, typed);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));

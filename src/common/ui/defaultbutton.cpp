@@ -30,10 +30,6 @@ public:
                    qPrintable(presses_.value(control)->objectName()));
         presses_.insert(control, button);
     }
-    void setDefault(QPushButton* button, DefaultButtonRules rules) {
-        default_ = button;
-        rules_ = rules;
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -48,10 +44,6 @@ protected:
         // editable list), and a whole frame may belong to one press.
         for (QWidget* w = focus; w && w != window_; w = w->parentWidget())
             if (const auto it = presses_.constFind(w); it != presses_.constEnd()) return it.value() && press(it.value());
-        if (default_ && (default_->isVisible() || !rules_.onlyWhileShown) && default_->isEnabled()) {
-            default_->click();
-            return true;
-        }
         return false;
     }
 
@@ -64,8 +56,6 @@ private:
 
     QWidget* window_;
     QHash<const QWidget*, QPointer<QPushButton>> presses_;
-    QPointer<QPushButton> default_;
-    DefaultButtonRules rules_;
 };
 
 EnterKeys* enterKeys(QWidget* window) {
@@ -81,11 +71,6 @@ void enterPressesFocusedButton(QWidget* window) { enterKeys(window); }
 void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls) {
     EnterKeys* keys = enterKeys(button->window());
     for (QWidget* c : controls) keys->map(c, button);
-}
-
-void setDefaultButton(QWidget* window, QPushButton* button, DefaultButtonRules rules) {
-    if (rules.drawnAsDefault) button->setDefault(true);
-    enterKeys(window)->setDefault(button, rules);
 }
 
 void setDefaultButton(QPushButton* button, std::initializer_list<QWidget*> reads) {

@@ -30,12 +30,5 @@ void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls)
 // its press reads presses it (enterPresses).
 void setDefaultButton(QPushButton* button, std::initializer_list<QWidget*> reads);
 
-// TRANSITION: the old window-wide default button, until every window maps
-// its boxes; Enter anywhere unmapped presses it.
-struct DefaultButtonRules {
-    bool onlyWhileShown = true;
-    bool drawnAsDefault = true;
-};
-void setDefaultButton(QWidget* window, QPushButton* button, DefaultButtonRules rules = {});
 
 }  // namespace quorvil

@@ -71,7 +71,6 @@ public:
     // row): the user's own typing stays. Nothing computed was shown, so the
     // boxes are blank, not "--".
     explicit Inputs(std::vector<QLineEdit*> results);
-    Inputs() = default;  // TRANSITION: until every press names its results
     Inputs(const Inputs&) = delete;
     Inputs& operator=(const Inputs&) = delete;
 
