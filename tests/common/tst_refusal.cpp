@@ -52,6 +52,8 @@ private slots:
     void fractionParts_data();
     void fractionParts();
     void noteStandsBesideItsControlInsideTheWindow();
+    void noteTakesTheFirstFreeSide_data();
+    void noteTakesTheFirstFreeSide();
     void noteGoesAtTheNextKeyOrClick();
     void largestInput();
     void pageOfTheControlComesForward();
@@ -210,9 +212,53 @@ void TestRefusal::noteStandsBesideItsControlInsideTheWindow() {
     refuse(s.left, notes::number());
     QCOMPARE(shownRefusal(&s)->x(), s.left->geometry().right() + 4);  // right of it
     refuse(s.right, notes::number());
-    QVERIFY(shownRefusal(&s)->geometry().right() < s.right->x());  // no room to the right
+    QVERIFY(shownRefusal(&s)->y() > s.right->geometry().bottom());  // no room to the right: below
     // One note per window: the latest.
     QCOMPARE(s.findChildren<QLabel*>(QStringLiteral("refusalNote")).size(), 1);
+}
+
+// The note covers nothing the user reads or types into: it takes the first
+// side of right, below, left and above that is free of other boxes, buttons
+// and label texts, and with none free, the one that covers least.
+void TestRefusal::noteTakesTheFirstFreeSide_data() {
+    QTest::addColumn<QString>("taken");  // the sides where a control stands
+    QTest::addColumn<QString>("side");   // where the note goes
+    QTest::newRow("free") << "" << "right";
+    QTest::newRow("a label right") << "right" << "below";
+    QTest::newRow("a label right, a button below") << "right below" << "left";
+    QTest::newRow("only above free") << "right below left" << "above";
+    QTest::newRow("a label's blank part right") << "blank" << "right";
+    QTest::newRow("all taken: least covered") << "right below left above" << "above";
+}
+
+void TestRefusal::noteTakesTheFirstFreeSide() {
+    QFETCH(QString, taken);
+    QFETCH(QString, side);
+    QWidget w;
+    w.resize(500, 300);
+    QLineEdit* box = makeBox(&w, QStringLiteral("box"), {3000, 2100, 1200, 300});  // 200,140 80x20
+    const QRect b = box->geometry();
+    if (taken.contains(QStringLiteral("right")))
+        makeLabel(&w, QStringLiteral("r"), QStringLiteral("输入实际三针直径"), {b.right() * 15 + 60, b.y() * 15, 2400, 300});
+    if (taken.contains(QStringLiteral("blank")))  // text far to the right, its blanks beside the box
+        makeLabel(&w, QStringLiteral("r"), QStringLiteral("螺距"), {b.right() * 15 + 60, b.y() * 15, 4200, 300},
+                  Qt::AlignRight);
+    if (taken.contains(QStringLiteral("below")))
+        makeButton(&w, QStringLiteral("d"), QStringLiteral("计 算"), {b.x() * 15, (b.bottom() + 4) * 15, 1200, 375});
+    if (taken.contains(QStringLiteral("left")))
+        makeBox(&w, QStringLiteral("l"), {(b.x() - 100) * 15, b.y() * 15, 1350, 300});
+    if (taken.contains(QStringLiteral("above")))  // a narrow label: it covers least
+        makeLabel(&w, QStringLiteral("a"), QStringLiteral("分"), {b.x() * 15, (b.y() - 22) * 15, 300, 285});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    refuse(box, notes::number());
+    const QRect n = shownRefusal(&w)->geometry();
+    const QString at = n.left() > b.right()    ? QStringLiteral("right")
+                       : n.top() > b.bottom()  ? QStringLiteral("below")
+                       : n.right() < b.left()  ? QStringLiteral("left")
+                       : n.bottom() < b.top() ? QStringLiteral("above")
+                                               : QStringLiteral("on the box");
+    QCOMPARE(at, side);
 }
 
 void TestRefusal::noteGoesAtTheNextKeyOrClick() {

@@ -1,17 +1,21 @@
 #include "common/ui/refusal.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 
 #include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
 #include "common/ui/boxio.h"
+#include "common/ui/captionframe.h"
 #include "common/ui/fonts.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
@@ -20,7 +24,7 @@ namespace quorvil {
 
 namespace notes {
 QString number() { return QStringLiteral("请输入数字"); }
-QString decimalPoint() { return QStringLiteral("小数点请用“.”"); }
+QString decimalPoint() { return QStringLiteral("小数点请用英文句点"); }
 QString positive() { return QStringLiteral("须大于0"); }
 QString denominator() { return QStringLiteral("分母不能为0"); }
 QString tooLarge() { return QStringLiteral("数值过大"); }
@@ -84,20 +88,77 @@ protected:
     }
 
 private:
-    // To the right of the control where the window has room, else to its
-    // left, else below it, else above it; always inside the window.
+    // The first side of the control (right, below, left, above) where the
+    // note, inside the window, covers nothing the user reads or types into:
+    // no other box, list or button, no label's text, no frame's caption. Where
+    // every side covers something, the side that covers least.
     QPoint placeBeside(const QWidget* control) const {
-        const QWidget* window = parentWidget();
+        QWidget* window = parentWidget();
         const QRect c(control->mapTo(window, QPoint(0, 0)), control->size());
         const QSize room = window->size();
         const int w = width(), h = height();
         const auto clampX = [&](int x) { return std::clamp(x, kGap, std::max(kGap, room.width() - w - kGap)); };
         const auto clampY = [&](int y) { return std::clamp(y, kGap, std::max(kGap, room.height() - h - kGap)); };
         const int middle = clampY(c.center().y() - h / 2);
-        if (c.right() + kGap + w + kGap <= room.width()) return {c.right() + 1 + kGap, middle};
-        if (c.left() - kGap - w >= kGap) return {c.left() - kGap - w, middle};
-        if (c.bottom() + kGap + h + kGap <= room.height()) return {clampX(c.left()), c.bottom() + 1 + kGap};
-        return {clampX(c.left()), clampY(c.top() - kGap - h)};
+        struct Side {
+            QPoint at;
+            bool fits;  // wholly beside the control, not pushed onto it
+        };
+        const Side sides[] = {
+            {{c.right() + 1 + kGap, middle}, c.right() + kGap + w + kGap <= room.width()},
+            {{clampX(c.left()), c.bottom() + 1 + kGap}, c.bottom() + kGap + h + kGap <= room.height()},
+            {{c.left() - kGap - w, middle}, c.left() - kGap - w >= kGap},
+            {{clampX(c.left()), c.top() - kGap - h}, c.top() - kGap - h >= kGap},
+        };
+        const QList<QRect> taken = occupied(window, control);
+        QPoint best = sides[0].fits ? sides[0].at : QPoint(clampX(sides[0].at.x()), middle);
+        qint64 least = -1;
+        for (const Side& side : sides) {
+            if (!side.fits) continue;
+            const QRect note(side.at, size());
+            qint64 covered = 0;
+            for (const QRect& r : taken) {
+                const QRect both = r.intersected(note.adjusted(-1, -1, 1, 1));
+                covered += qint64(both.width()) * both.height();
+            }
+            if (covered == 0) return side.at;
+            if (least < 0 || covered < least) {
+                least = covered;
+                best = side.at;
+            }
+        }
+        return best;
+    }
+
+    // What the user reads or types into in the window, in its coordinates,
+    // but for `control` itself and what it is made of or stands in.
+    QList<QRect> occupied(QWidget* window, const QWidget* control) const {
+        QList<QRect> taken;
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            if (w == this || !w->isVisible() || w == control || control->isAncestorOf(w) || w->isAncestorOf(control))
+                continue;
+            // Parts of a composite control count as the control.
+            if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
+            QRect r;
+            if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w)) {
+                r = w->rect();
+            } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                if (l->text().isEmpty()) continue;
+                const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+                r = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
+            } else if (const auto* f = qobject_cast<const CaptionFrame*>(w)) {
+                if (f->title().isEmpty()) continue;
+                const QFontMetrics m(f->captionFont());
+                r = QRect(6, 0, m.horizontalAdvance(f->title()) + 4, m.height());
+            } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+                for (int i = 0; i < bar->count(); ++i) r = r.united(bar->tabRect(i));
+            } else {
+                continue;
+            }
+            taken.append(QRect(w->mapTo(window, r.topLeft()), r.size()));
+        }
+        return taken;
     }
 };
 

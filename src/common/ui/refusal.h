@@ -6,7 +6,8 @@
 // user can type the correction at once and a screen reader reads it.
 //
 //     Inputs in({w11, w12, w13});       // the boxes this press writes
-//     const auto d = in.positive(w1);   // "请输入数字" for "", "abc"
+//     const auto d = in.positive(w1);   // "请输入数字" for "", "abc";
+//                                       // "小数点请用英文句点" for "1,5"
 //     const auto P = in.positive(w2);   // also "须大于0" for 0 or less
 //     if (!in.ok()) return;             // refused: w11..w13 are empty
 //     WritePlan plan(in);               // writes only those boxes
@@ -35,10 +36,10 @@ namespace quorvil {
 namespace notes {
 QString number();        // "请输入数字": empty, letters, text after the number
 QString decimalPoint();  // a decimal comma typed for the point
-QString positive();      // "须大于0": a pitch, module, angle, count or density
+QString positive();      // "须大于0": a size, pitch, module, count or density
 QString denominator();   // "分母不能为0"
 QString tooLarge();      // "数值过大": beyond what can be computed with
-QString nonZero();       // "不能为0": a count or divisor that may be negative, but not 0
+QString nonZero();       // "不能为0": a divisor that may be negative, but not 0
 QString equalLoads();    // "不能等于F1": a spring's maximum load equal to its minimum
 QString overDiameter();  // "不能大于直径": flats wider apart than their disc
 QString pickSize();      // "请选择规格": a press that needs a size picked in a list
@@ -81,8 +82,8 @@ public:
     std::optional<double> number(QLineEdit* box);
     // A number above 0: a pitch, a module, threads per inch, a density.
     std::optional<double> positive(QLineEdit* box);
-    // A number other than 0, where negative numbers are computed with as
-    // typed but 0 divides: a pitch, an angle, a count ("不能为0").
+    // A number other than 0, where a negative number is computed with as
+    // typed but 0 divides: an angle, a count ("不能为0").
     std::optional<double> nonZero(QLineEdit* box);
     // A part of a compound entry (whole inches, minutes, seconds): an empty
     // box counts as 0, anything else must be a number.
