@@ -163,4 +163,4 @@ void Form18::Command5_Click() {
     if (!plan.commit()) in.refuse(s4, notes::tooLarge());
 }
 
-void Form18::Commandacme_Click() { printWindow(this); }
+void Form18::Commandacme_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandacme"))); }

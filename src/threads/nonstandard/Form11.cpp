@@ -169,4 +169,4 @@ void Form11::Command2_Click() {
     plan.commit();
 }
 
-void Form11::Command1_Click() { printWindow(this); }
+void Form11::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }

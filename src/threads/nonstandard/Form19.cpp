@@ -502,5 +502,5 @@ void Form19::Command2_Click() {
 
 // ---- Printing and the default button ---------------------------------------
 
-void Form19::Command8_Click() { printWindow(this); }
-void Form19::Command4_Click() { printWindow(this); }
+void Form19::Command8_Click() { printWindow(this, Command8); }
+void Form19::Command4_Click() { printWindow(this, Command4); }
