@@ -8,6 +8,10 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <optional>
+
+#include "common/ui/refusal.h"
+
 #ifdef QUORVIL_SLOT_RESOURCES
 static void initSlotResources() { Q_INIT_RESOURCE(slots); }
 #else
@@ -20,9 +24,11 @@ namespace {
 
 // One private folder (mode 0700) per run for the extracted programs; removed
 // when the program ends. A started program keeps running from its open file.
+// A folder that could not be made is tried again at the next start.
 QTemporaryDir& extractionDir() {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quorvil-tools-XXXXXX"));
-    return dir;
+    static std::optional<QTemporaryDir> dir;
+    if (!dir || !dir->isValid()) dir.emplace(QDir::tempPath() + QStringLiteral("/quorvil-tools-XXXXXX"));
+    return *dir;
 }
 
 QString findResource(const QString& name) {
@@ -59,7 +65,9 @@ bool ToolSlot::start() {
     return QProcess::startDetached(target, {}, QFileInfo(target).path());
 }
 
-void ToolSlot::mouseDoubleClickEvent(QMouseEvent*) { start(); }
+void ToolSlot::mouseDoubleClickEvent(QMouseEvent*) {
+    if (isFilled() && !start()) refuse(this, notes::noStart());
+}
 
 void ToolSlot::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);

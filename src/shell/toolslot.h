@@ -1,7 +1,9 @@
 // A tool slot of the collected-tools window: a framed box that may carry an
 // outside program packaged into the executable. A double-click on a filled
 // slot starts its program as a separate, detached process (explicit path, no
-// arguments, no shell) and does not wait for it. An empty slot does nothing.
+// arguments, no shell) and does not wait for it; a program that cannot start
+// (say, temporary files may not run) shows a note at its box. An empty slot
+// does nothing.
 #pragma once
 
 #include <QFrame>

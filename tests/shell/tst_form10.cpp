@@ -1,6 +1,7 @@
 // The collected-tools window in either build: fourteen captions over boxes at
 // their design places; in the reference build a double-click starts nothing,
-// in the packaged build it starts the slot's program and the window stays.
+// in the packaged build it starts the slot's program and the window stays,
+// or says at the slot that the program cannot start.
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include "buildsettings.h"
+#include "common/ui/refusal.h"
 #include "shell/Form10.h"
 #include "shell/toolslot.h"
 #include "uitest.h"
@@ -21,6 +23,7 @@ private slots:
     void design();
     void slotsFollowTheBuild();
     void doubleClickStartsPackagedProgram();
+    void programThatCannotStartSaysSo();
 };
 
 void TestForm10::design() {
@@ -49,6 +52,7 @@ void TestForm10::slotsFollowTheBuild() {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
             QVERIFY(!s->start());
             p.doubleClick(s->objectName());
+            QVERIFY(!quorvil::shownRefusal(w));  // an empty slot has nothing to fail
         }
     }
 }
@@ -71,6 +75,39 @@ void TestForm10::doubleClickStartsPackagedProgram() {
     QVERIFY(started > 0);
     w->close();
     QTRY_VERIFY(alive.isNull());
+}
+
+// The program is extracted, but may not run there (as in a temporary folder
+// mounted without the right to run programs): the slot says so, and nothing
+// else in the window changes.
+void TestForm10::programThatCannotStartSaysSo() {
+    if (!quorvil::build::kPackaged) QSKIP("the reference build packages no program");
+    ToolSlot* slot = nullptr;
+    for (ToolSlot* s : w->findChildren<ToolSlot*>())
+        if (s->isFilled() && !slot) slot = s;
+    QVERIFY(slot);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    qputenv("QUORVIL_TEST_MARKER", marker.toLocal8Bit());
+    p.doubleClick(slot->objectName());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+    QVERIFY(!quorvil::shownRefusal(w));
+    QFile started(marker);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    const QString program = QString::fromLocal8Bit(started.readAll()).trimmed();
+    QVERIFY2(QFile::exists(program), qPrintable(program));
+    QVERIFY(QFile::remove(marker));
+
+    const QFile::Permissions runnable = QFile::permissions(program);
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner));
+    const auto before = p.snapshot();
+    p.doubleClick(slot->objectName());
+    QVERIFY2(p.refused(slot->objectName(), quorvil::notes::noStart()), p.why());
+    QCOMPARE(quorvil::shownRefusal(w)->text(), QStringLiteral("无法启动该程序"));
+    QCOMPARE(p.snapshot(), before);
+    QVERIFY(!QFile::exists(marker));
+    QVERIFY(QFile::setPermissions(program, runnable));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm10)
