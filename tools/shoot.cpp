@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(w)) std::fprintf(stderr, "window not exposed\n");
     for (int i = 3; i < argc; ++i) {
         const QString step = QString::fromLocal8Bit(argv[i]);
-        const int eq = step.indexOf(QLatin1Char('='));
+        const qsizetype eq = step.indexOf(QLatin1Char('='));
         if (step.startsWith(QStringLiteral("click:"))) {
             auto* b = w->findChild<QAbstractButton*>(step.mid(6));
             if (b)

@@ -138,4 +138,4 @@ void Form16::Command3_Click() {
         b->clear();
 }
 
-void Form16::Command6_Click() { printWindow(this); }
+void Form16::Command6_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command6"))); }

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "common/ui/refusal.h"
 
 #ifdef QUORVIL_SLOT_RESOURCES
@@ -22,9 +24,11 @@ namespace {
 
 // One private folder (mode 0700) per run for the extracted programs; removed
 // when the program ends. A started program keeps running from its open file.
+// A folder that could not be made is tried again at the next start.
 QTemporaryDir& extractionDir() {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quorvil-tools-XXXXXX"));
-    return dir;
+    static std::optional<QTemporaryDir> dir;
+    if (!dir || !dir->isValid()) dir.emplace(QDir::tempPath() + QStringLiteral("/quorvil-tools-XXXXXX"));
+    return *dir;
 }
 
 QString findResource(const QString& name) {
@@ -64,9 +68,9 @@ bool ToolSlot::start() {
 void ToolSlot::mouseDoubleClickEvent(QMouseEvent*) {
     // A double-click that starts nothing says so beside the slot.
     if (!isFilled())
-        refuse(this, QStringLiteral("此版本未附带该程序"));
+        refuse(this, notes::noProgram());
     else if (!start())
-        refuse(this, QStringLiteral("无法启动该程序"));
+        refuse(this, notes::noStart());
 }
 
 void ToolSlot::paintEvent(QPaintEvent* event) {

@@ -2,8 +2,8 @@
 // outside program packaged into the executable. A double-click on a filled
 // slot starts its program as a separate, detached process (explicit path, no
 // arguments, no shell) and does not wait for it. A double-click that starts
-// nothing (an empty slot, a program that cannot be started) says so beside
-// the slot.
+// nothing says so beside the slot: an empty slot, or a program that cannot
+// start (say, temporary files may not run).
 #pragma once
 
 #include <QFrame>

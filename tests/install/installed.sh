@@ -5,6 +5,8 @@
 # print module came from the prefix. With the test command's own print
 # system (CUPS_SERVER and QUORVIL_PDF_OUT, see scripts/test) it also waits
 # for the one-page PDF; without it, the print dialog must have asked.
+# First, with the installed module taken away, the print button must say
+# that it cannot print: the program does not fall back on the build tree.
 # Usage: installed.sh CMAKE BUILD_DIR PROBE_LIBRARY
 set -euo pipefail
 cmake=$1 build=$2 probe=$3
@@ -36,15 +38,32 @@ fi
 # process; leaks are the other tests' business, this one is about the
 # installed program's place.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0"
-status=0
-(cd "$prefix" && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" timeout 120 "$program") > "$prefix/run.log" 2>&1 || status=$?
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
-grep -q "^printprobe: main window shown$" "$prefix/run.log" || fail "the main window was not shown"
-grep -q "^printprobe: pressing print in " "$prefix/run.log" || fail "no print button was pressed"
+# Starts the installed program with the probe; it presses a print button.
+run() {
+    local status=0
+    (cd "$prefix" && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" timeout 120 "$program") > "$prefix/run.log" 2>&1 || status=$?
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+    grep -q "^printprobe: main window shown$" "$prefix/run.log" || fail "the main window was not shown"
+    grep -q "^printprobe: pressing print in " "$prefix/run.log" || fail "no print button was pressed"
+}
+
+# Without its module the installed program cannot print, and says so at
+# the button, although the build tree still holds a module.
+installed_module=$(find "$prefix" -name libquorvil_print.so -print -quit)
+[[ -n "$installed_module" ]] || fail "cmake --install put no print module under $prefix"
+mv "$installed_module" "$prefix/module-aside"
+run
+module=$(sed -n 's/^printprobe: print module //p' "$prefix/run.log")
+[[ -z "$module" ]] || fail "without its installed module the program loaded $module"
+grep -qxF "printprobe: note 无法打印：找不到打印模块" "$prefix/run.log" || fail "without its module, the print button said no note"
+mv "$prefix/module-aside" "$installed_module"
+echo "without its module the installed program said it cannot print"
+
+run
 module=$(sed -n 's/^printprobe: print module //p' "$prefix/run.log")
 [[ -n "$module" ]] || fail "the print module was not loaded"
 [[ "$(realpath "$module")" == "$(realpath "$prefix")"/* ]] || fail "the print module came from $module, not from $prefix"
-if grep -q "^printing: " "$prefix/run.log"; then fail "printing complained"; fi
+if grep -q "^printing: \|^printprobe: note " "$prefix/run.log"; then fail "printing complained"; fi
 
 if [[ -z "$pdf_out" ]]; then
     grep -q "^printprobe: print dialog QPrintDialog$" "$prefix/run.log" || fail "no printer, and the print dialog did not ask"

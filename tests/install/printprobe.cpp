@@ -1,13 +1,14 @@
 // Preloaded into the installed program by installed.sh (LD_PRELOAD): as the
 // user would, it waits for the main window, opens the tool windows from
 // their launch buttons until one has a print button, presses it, and closes
-// every window. It says on stderr what it saw, and which print module the
-// program loaded (from /proc/self/maps). It uses only Qt: the program
-// itself is not changed for the test.
+// every window. It says on stderr what it saw, which print module the
+// program loaded (from /proc/self/maps) and the note a failed print shows.
+// It uses only Qt: the program itself is not changed for the test.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
@@ -87,6 +88,9 @@ void press() {
     });
     print->click();
     say(QStringLiteral("print module ") + loadedPrintModule());
+    // A print that failed says so beside the button (the window's note).
+    if (auto* note = print->window()->findChild<QLabel*>(QStringLiteral("refusalNote")); note && note->isVisible())
+        say(QStringLiteral("note ") + note->text());
     closeEverything();
 }
 

@@ -1,6 +1,7 @@
 // The collected-tools window in either build: fourteen captions over boxes at
 // their design places; in the reference build a double-click starts nothing,
-// in the packaged build it starts the slot's program and the window stays.
+// in the packaged build it starts the slot's program and the window stays,
+// or says at the slot that the program cannot start.
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -23,6 +24,7 @@ private slots:
     void slotsFollowTheBuild();
     void doubleClickStartsPackagedProgram();
     void doubleClickThatStartsNothingSaysSo();
+    void programThatCannotStartSaysSo();
 };
 
 void TestForm10::design() {
@@ -48,10 +50,7 @@ void TestForm10::slotsFollowTheBuild() {
         QVERIFY(filled > 0);
     } else {
         QCOMPARE(filled, 0);
-        for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
-            QVERIFY(!s->start());
-            p.doubleClick(s->objectName());
-        }
+        for (ToolSlot* s : w->findChildren<ToolSlot*>()) QVERIFY(!s->start());
     }
 }
 
@@ -82,7 +81,7 @@ void TestForm10::doubleClickThatStartsNothingSaysSo() {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
             p.doubleClick(s->objectName());
             const QLabel* note = quorvil::shownRefusal(w);
-            QVERIFY2(note && note->text() == QStringLiteral("此版本未附带该程序"), qPrintable(s->objectName()));
+            QVERIFY2(note && note->text() == quorvil::notes::noProgram(), qPrintable(s->objectName()));
         }
     }
     auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"));
@@ -94,6 +93,39 @@ void TestForm10::doubleClickThatStartsNothingSaysSo() {
     QVERIFY(note);
     QCOMPARE(note->text(), QStringLiteral("无法启动该程序"));
     QVERIFY(w->isVisible());
+}
+
+// The program is extracted, but may not run there (as in a temporary folder
+// mounted without the right to run programs): the slot says so, and nothing
+// else in the window changes.
+void TestForm10::programThatCannotStartSaysSo() {
+    if (!quorvil::build::kPackaged) QSKIP("the reference build packages no program");
+    ToolSlot* slot = nullptr;
+    for (ToolSlot* s : w->findChildren<ToolSlot*>())
+        if (s->isFilled() && !slot) slot = s;
+    QVERIFY(slot);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    qputenv("QUORVIL_TEST_MARKER", marker.toLocal8Bit());
+    p.doubleClick(slot->objectName());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+    QVERIFY(!quorvil::shownRefusal(w));
+    QFile started(marker);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    const QString program = QString::fromLocal8Bit(started.readAll()).trimmed();
+    QVERIFY2(QFile::exists(program), qPrintable(program));
+    QVERIFY(QFile::remove(marker));
+
+    const QFile::Permissions runnable = QFile::permissions(program);
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner));
+    const auto before = p.snapshot();
+    p.doubleClick(slot->objectName());
+    QVERIFY2(p.refused(slot->objectName(), quorvil::notes::noStart()), p.why());
+    QCOMPARE(quorvil::shownRefusal(w)->text(), QStringLiteral("无法启动该程序"));
+    QCOMPARE(p.snapshot(), before);
+    QVERIFY(!QFile::exists(marker));
+    QVERIFY(QFile::setPermissions(program, runnable));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm10)

@@ -9,47 +9,66 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <type_traits>
+
+#include "common/ui/printmodule.h"
+
+using quorvil::PrintOutcome;
+
 namespace {
 
 // Paints the image at its screen size: one screen pixel is 1/dpi inch.
-void paintOnPrinter(QPrinter& printer, const QImage& image, double screenDpi) {
+PrintOutcome paintOnPrinter(QPrinter& printer, const QImage& image, double screenDpi) {
+    const PrintOutcome failed = printer.outputFormat() == QPrinter::PdfFormat ? PrintOutcome::FileNotWritable
+                                                                              : PrintOutcome::PrinterUnavailable;
     QPainter painter;
-    if (!painter.begin(&printer)) return;  // printer refused: nothing changes
+    if (!painter.begin(&printer)) return failed;
     const double scale = printer.resolution() / screenDpi;
     painter.drawImage(QRectF(0, 0, image.width() / image.devicePixelRatio() * scale,
                              image.height() / image.devicePixelRatio() * scale),
                       image);
-    painter.end();
+    if (!painter.end() || printer.printerState() == QPrinter::Error) return failed;
+    return PrintOutcome::Printed;
+}
+
+// A file name made of the caption: without the characters a file name
+// cannot hold or that mislead where it is shown (path separators, the
+// characters other systems forbid, control characters).
+QString fileNameOf(const QString& caption) {
+    static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
+    QString name;
+    for (const QChar c : caption)
+        if (c.category() != QChar::Other_Control && !forbidden.contains(c)) name += c;
+    name = name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Quorvil") : name;
 }
 
 // Where a print to a PDF file goes unless the user says otherwise: a file
 // named after the whole caption (the print dialog would cut it at its first
 // "."), in the user's documents folder when there is one, else at home.
 QString pdfFileFor(const QString& caption) {
-    QString name = caption.trimmed();
-    name.replace(u'/', u'_');
-    if (name.isEmpty()) name = QStringLiteral("Quorvil");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(fileNameOf(caption) + QStringLiteral(".pdf"));
 }
 
 }  // namespace
 
 // On the default printer; without one, the standard print dialog asks.
-extern "C" Q_DECL_EXPORT void quorvilPrintImage(const QImage& image, double screenDpi, const QString& docName,
-                                                QWidget* window) {
+extern "C" Q_DECL_EXPORT PrintOutcome quorvilPrintPage(const QImage& image, double screenDpi, const QString& docName,
+                                                       QWidget* window) {
+    static_assert(std::is_same_v<decltype(&quorvilPrintPage), quorvil::PrintPage>);
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (!defaultPrinter.isNull()) {
         QPrinter printer(defaultPrinter, QPrinter::HighResolution);
         printer.setDocName(docName);
-        paintOnPrinter(printer, image, screenDpi);
-        return;
+        return paintOnPrinter(printer, image, screenDpi);
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(docName);
     // No print queue at all: the print goes to a PDF file.
     if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(pdfFileFor(docName));
     QPrintDialog dialog(&printer, window);
-    if (dialog.exec() == QDialog::Accepted) paintOnPrinter(printer, image, screenDpi);
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+    return paintOnPrinter(printer, image, screenDpi);
 }

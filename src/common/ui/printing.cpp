@@ -6,6 +6,11 @@
 #include <QLibrary>
 #include <QWidget>
 
+#include <utility>
+
+#include "common/ui/printmodule.h"
+#include "common/ui/refusal.h"
+
 namespace quorvil {
 
 namespace {
@@ -14,40 +19,72 @@ PrintSink& sinkSlot() {
     return sink;
 }
 
-using PrintImage = void (*)(const QImage&, double, const QString&, QWidget*);
+QString& buildTreeModule() {
+    static QString path;
+    return path;
+}
+
+// The print module's function, or why there is none.
+struct Module {
+    PrintPage print = nullptr;
+    QString why;
+};
 
 // The printer module (printer.cpp), loaded on the first print: next to the
-// program (the build tree), where it is installed relative to the program,
-// else where the build put it (the test programs in the build tree).
-PrintImage printImage() {
-    static const PrintImage function = [] {
-        const QString name = QStringLiteral(QUORVIL_PRINT_MODULE_NAME);
-        const QDir program(QCoreApplication::applicationDirPath());
-        for (const QString& path :
-             {program.filePath(name), program.filePath(QStringLiteral(QUORVIL_PRINT_MODULE_FROM_PROGRAM "/") + name),
-              QStringLiteral(QUORVIL_PRINT_MODULE_PATH)}) {
-            if (!QFileInfo::exists(path)) continue;
-            QLibrary module(path);
-            if (auto f = reinterpret_cast<PrintImage>(module.resolve("quorvilPrintImage"))) return f;
+// program (the build tree), or where it is installed relative to the
+// program; for the test programs also where the build put it. Once loaded
+// it stays; a module that is missing is looked for again at the next print.
+Module printModule() {
+    static PrintPage loaded = nullptr;
+    if (loaded) return {loaded, {}};
+    const QString name = QStringLiteral(QUORVIL_PRINT_MODULE_NAME);
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList places = {program.filePath(name),
+                          program.filePath(QStringLiteral(QUORVIL_PRINT_MODULE_FROM_PROGRAM "/") + name)};
+    if (!buildTreeModule().isEmpty()) places << buildTreeModule();
+    bool found = false;
+    for (const QString& path : places) {
+        if (!QFileInfo::exists(path)) continue;
+        found = true;
+        QLibrary module(path);
+        if (!module.load()) {
             qWarning("printing: %s", qPrintable(module.errorString()));
+            continue;
         }
-        qWarning("printing: the printer module %s is missing", qPrintable(name));
-        return PrintImage(nullptr);
-    }();
-    return function;
+        if ((loaded = reinterpret_cast<PrintPage>(module.resolve(kPrintPageSymbol)))) return {loaded, {}};
+        qWarning("printing: %s is not this program's print module (no %s)", qPrintable(path), kPrintPageSymbol);
+        module.unload();
+    }
+    if (found) return {nullptr, QStringLiteral("打印模块加载失败")};
+    qWarning("printing: the printer module %s is missing", qPrintable(name));
+    return {nullptr, QStringLiteral("找不到打印模块")};
 }
 }  // namespace
 
 void setPrintSink(PrintSink sink) { sinkSlot() = std::move(sink); }
 
-void printWindow(QWidget* window) {
+QString setBuildTreePrintModule(const QString& path) { return std::exchange(buildTreeModule(), path); }
+
+void printWindow(QWidget* window, QWidget* button) {
+    Q_ASSERT_X(button, "printWindow", "no print button to show a failure at");
+    if (!button) button = window;
     const QImage image = window->grab().toImage();
     if (sinkSlot()) {
         sinkSlot()(image);
         return;
     }
     const double dpi = window->logicalDpiX() > 0 ? window->logicalDpiX() : 96.0;
-    if (PrintImage print = printImage()) print(image, dpi, window->windowTitle(), window);
+    const Module module = printModule();
+    if (!module.print) {
+        refuse(button, notes::noPrint(module.why));
+        return;
+    }
+    switch (module.print(image, dpi, window->windowTitle(), window)) {
+    case PrintOutcome::Printed:
+    case PrintOutcome::Cancelled: break;
+    case PrintOutcome::PrinterUnavailable: refuse(button, notes::noPrint(QStringLiteral("打印机不可用"))); break;
+    case PrintOutcome::FileNotWritable: refuse(button, notes::noPrint(QStringLiteral("不能写入该文件"))); break;
+    }
 }
 
 }  // namespace quorvil

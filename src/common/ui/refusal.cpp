@@ -34,6 +34,9 @@ QString overDiameter() { return QStringLiteral("不能大于直径"); }
 QString pickSize() { return QStringLiteral("请选择规格"); }
 QString noBrowser() { return QStringLiteral("无法打开浏览器"); }
 QString noMail() { return QStringLiteral("无法启动邮件程序"); }
+QString noStart() { return QStringLiteral("无法启动该程序"); }
+QString noProgram() { return QStringLiteral("此版本未附带该程序"); }
+QString noPrint(const QString& why) { return QStringLiteral("无法打印：") + why; }
 }  // namespace notes
 
 namespace {

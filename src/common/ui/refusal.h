@@ -45,6 +45,10 @@ QString overDiameter();  // "不能大于直径": flats wider apart than their d
 QString pickSize();      // "请选择规格": a press that needs a size picked in a list
 QString noBrowser();     // "无法打开浏览器"
 QString noMail();        // "无法启动邮件程序"
+QString noStart();       // "无法启动该程序": a tool slot's program
+QString noProgram();     // "此版本未附带该程序": an empty tool slot
+// "无法打印：" and why ("找不到打印模块")
+QString noPrint(const QString& why);
 }  // namespace notes
 
 // Refuses at `control` (a box, an editable combo box or a button): it takes

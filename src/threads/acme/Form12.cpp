@@ -136,4 +136,4 @@ void Form12::ListN_Click() {
     plan.commit();
 }
 
-void Form12::Command1_Click() { printWindow(this); }
+void Form12::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }

@@ -169,4 +169,4 @@ void Form18::Command5_Click() {
                   notes::tooLarge());
 }
 
-void Form18::Commandacme_Click() { printWindow(this); }
+void Form18::Commandacme_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandacme"))); }

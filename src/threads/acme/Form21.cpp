@@ -353,4 +353,4 @@ void Form21::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g)
     inch::stageOverWire(in, plan, Text11, Text1, g.noGoWearM);
 }
 
-void Form21::Commandacme_Click() { printWindow(this); }
+void Form21::Commandacme_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandacme"))); }

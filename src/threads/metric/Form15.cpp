@@ -234,7 +234,7 @@ void Form15::stageGaugeBlock(WritePlan& plan, const std::optional<PlugGauges>& g
     plan.plain(w40, g->noGoWearLimit);
 }
 
-void Form15::Command8_Click() { printWindow(this); }
+void Form15::Command8_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command8"))); }
 
 void Form15::buildExternalPage(QWidget* page) {
     QGroupBox* pick =
@@ -342,4 +342,4 @@ void Form15::CommandMQ_Click() {
     for (QLineEdit* box : {M11, M12, M13, M14, M15, M16, M17}) box->clear();
 }
 
-void Form15::CommandMD_Click() { printWindow(this); }
+void Form15::CommandMD_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("CommandMD"))); }

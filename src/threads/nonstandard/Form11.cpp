@@ -174,4 +174,4 @@ void Form11::Command2_Click() {
     if (!plan.commit()) tooLarge();
 }
 
-void Form11::Command1_Click() { printWindow(this); }
+void Form11::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }

@@ -522,5 +522,5 @@ void Form19::Command2_Click() {
 
 // ---- Printing ---------------------------------------------------------------
 
-void Form19::Command8_Click() { printWindow(this); }
-void Form19::Command4_Click() { printWindow(this); }
+void Form19::Command8_Click() { printWindow(this, Command8); }
+void Form19::Command4_Click() { printWindow(this, Command4); }

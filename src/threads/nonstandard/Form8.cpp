@@ -199,5 +199,5 @@ void Form8::Command3_Click() { showBestWire(sz2, sz1, false, sz3); }
 void Form8::Command6_Click() { showBestWire(sz20, sz10, true, sz30); }
 void Form8::Command2_Click() { showOverWires(sz6, sz5, sz4, sz7, false, sz8); }
 void Form8::Command5_Click() { showOverWires(sz60, sz50, sz40, sz70, true, sz80); }
-void Form8::Command1_Click() { printWindow(this); }
-void Form8::Command4_Click() { printWindow(this); }
+void Form8::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }
+void Form8::Command4_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command4"))); }

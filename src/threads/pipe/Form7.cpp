@@ -385,6 +385,6 @@ void Form7::buildParallel55Page(QWidget* page) {
 void Form7::ListN_Click() { showRow(ListN, taper60Texts, nBoxes); }
 void Form7::ListR_Click() { showRow(ListR, taper55Texts, rBoxes); }
 void Form7::ListG_Click() { showRow(ListG, parallel55Texts, gBoxes); }
-void Form7::Command1_Click() { printWindow(this); }
-void Form7::Command2_Click() { printWindow(this); }
-void Form7::Command3_Click() { printWindow(this); }
+void Form7::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }
+void Form7::Command2_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command2"))); }
+void Form7::Command3_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command3"))); }

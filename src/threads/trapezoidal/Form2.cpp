@@ -255,11 +255,11 @@ void Form2::CommandT1_Click() {
     for (QLineEdit* b : {T1, T2, T3, T4, T5, T6, T7}) b->setText(QStringLiteral(" "));
 }
 
-void Form2::Commandtd_Click() { printWindow(this); }
+void Form2::Commandtd_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandtd"))); }
 
 // ---- Internal tab ------------------------------------------------------------
 
-void Form2::Command3_Click() { printWindow(this); }
+void Form2::Command3_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command3"))); }
 
 void Form2::Command1_Click() {
     Inputs in({Text5,  Text10, Text1,  Text2,  txtT10, txtT11, txtT12, txtT13, txtT14, txtT23, txtT24, txtT25,

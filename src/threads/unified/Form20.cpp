@@ -411,6 +411,6 @@ void Form20::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g)
     inch::stageOverWire(in, plan, Text11, Text1, g.noGoWearM);
 }
 
-void Form20::Command6_Click() { printWindow(this); }
+void Form20::Command6_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command6"))); }
 
 void Form20::List111_Click() { txtText111->setPlainText(fromView(seriesText(firstSelectedRow(List111)))); }
