@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
@@ -48,7 +50,9 @@ weight::Material materialOf(const std::array<QRadioButton*, 4>& options) {
 // wide as a digit, a Chinese character as wide as two, a tab stop every
 // eight blanks. Each run of characters between blanks and tabs starts at its
 // place on that grid, so the densities stand in one column whatever the
-// widths of the letters before them.
+// widths of the letters before them. Latin capitals are wider than the
+// digits the grid counts them as: where a run and a blank would not fit
+// before the next run's place, the grid's columns widen for the whole list.
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -73,7 +77,22 @@ public:
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(
             group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        const qreal cell = QFontMetricsF(opt.font).horizontalAdvance(QLatin1Char('0'));
+        const qreal cell = columnWidth(opt.font, index.model());
+        for (const Run& run : runsOf(text))
+            painter->drawText(QRectF(area.left() + run.column * cell, area.top(), area.width(), area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.mid(run.from, run.size));
+        painter->restore();
+    }
+
+private:
+    // A run of characters between blanks and tabs, and its grid column.
+    struct Run {
+        qsizetype from, size;
+        int column;
+    };
+
+    static QList<Run> runsOf(const QString& text) {
+        QList<Run> runs;
         int column = 0;  // in blanks
         for (qsizetype i = 0; i < text.size();) {
             if (text[i] == u'\t') {
@@ -86,20 +105,43 @@ public:
                 const qsizetype start = i;
                 const int startColumn = column;
                 for (; i < text.size() && text[i] != u'\t' && text[i] != u' '; ++i) column += isWide(text[i]) ? 2 : 1;
-                painter->drawText(QRectF(area.left() + startColumn * cell, area.top(), area.width(), area.height()),
-                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.mid(start, i - start));
+                runs.append({start, i - start, startColumn});
             }
         }
-        painter->restore();
+        return runs;
     }
 
-private:
+    // The width of a grid column in `font`: a digit, or as much more as the
+    // list's most crowded run needs to stand a blank clear of the next.
+    qreal columnWidth(const QFont& font, const QAbstractItemModel* model) const {
+        const QString key = font.key();
+        if (key == measuredFont_ && model->rowCount() == measuredRows_) return cell_;
+        const QFontMetricsF fm(font);
+        const qreal blank = fm.horizontalAdvance(QLatin1Char(' '));
+        qreal cell = fm.horizontalAdvance(QLatin1Char('0'));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, 0).data().toString();
+            const QList<Run> runs = runsOf(text);
+            for (qsizetype i = 0; i + 1 < runs.size(); ++i)
+                cell = std::max(cell, (fm.horizontalAdvance(text.mid(runs[i].from, runs[i].size)) + blank) /
+                                          (runs[i + 1].column - runs[i].column));
+        }
+        measuredFont_ = key;
+        measuredRows_ = model->rowCount();
+        cell_ = cell;
+        return cell;
+    }
+
     // Chinese characters, their punctuation and full-width forms.
     static bool isWide(QChar c) {
         const char16_t u = c.unicode();
         return (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) ||
                (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
     }
+
+    mutable QString measuredFont_;
+    mutable int measuredRows_ = -1;
+    mutable qreal cell_ = 0;
 };
 
 }  // namespace
@@ -633,6 +675,7 @@ void Form3::Commandc_Click() { steppedFour->clear(); }
 void Form3::buildDensityList(QWidget* page) {
     QListWidget* list = makeList(page, QStringLiteral("List3"), {720, 690, 5025, 5940});
     list->setFont(songFont(10.5));
+    list->setSpacing(1);  // a pixel above and below each row: the rows' glyphs fill their lines
     for (std::string_view item : kMaterialDensities) list->addItem(fromView(item));
     list->setItemDelegate(new GridDelegate(list));
 }
