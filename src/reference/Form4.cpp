@@ -29,6 +29,7 @@ Form4::Form4() : ToolWindow(QStringLiteral("Form4"), QStringLiteral("16.各种�
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     List2 = makeList(this, QStringLiteral("List2"), {120, 4455, 7560, 2415});
+    List2->setSpacing(1);  // a pixel above and below each row: the rows' glyphs fill their lines
     for (std::string_view body : kStandardsBodies) List2->addItem(fromView(body));
 }
 

@@ -215,7 +215,7 @@ QWidget* Form20::buildGauge() {
     label(f, QStringLiteral("大径"), {180, 450, 420, 225});
     A1 = makeFormatBox(f, QStringLiteral("A1"), inch::kMmPattern, {180, 675, 885, 270});
     centredLabel(f, QStringLiteral("+"), {1080, 525, 135, 225});
-    A4 = makeFormatBox(f, QStringLiteral("A4"), inch::kMmPattern, {1215, 495, 615, 270});
+    A4 = makeFormatBox(f, QStringLiteral("A4"), inch::kMmPattern, {1230, 495, 615, 270});
     label(f, QStringLiteral("螺纹长度"), {210, 1380, 780, 225});
     A2 = makeFormatBox(f, QStringLiteral("A2"), Pattern::Fixed0, {1140, 1350, 540, 270});
     label(f, QStringLiteral("中径"), {600, 1965, 420, 225});
@@ -228,7 +228,7 @@ QWidget* Form20::buildGauge() {
     centredLabel(f, QStringLiteral("+"), {2010, 2190, 150, 195});
     centredLabel(f, QStringLiteral("0"), {2010, 2370, 150, 195});
     Text3 = makeBox(f, QStringLiteral("Text3"), {2160, 2205, 615, 270});
-    makeWrappedLabel(f, QString(), QStringLiteral("磨损极限优先三针M值"), {330, 2640, 1440, 420});
+    makeWrappedLabel(f, QString(), QStringLiteral("磨损极限优先三针M值"), {330, 2655, 1440, 420});
     Text10 = makeFormatBox(f, QStringLiteral("Text10"), inch::kMmPattern, {1800, 2700, 840, 270});
     label(f, QStringLiteral("小径"), {600, 3135, 420, 225});
     A11 = makeFormatBox(f, QStringLiteral("A11"), inch::kMmPattern, {1035, 3105, 840, 270});
@@ -283,8 +283,9 @@ void Form20::buildSeries() {
     List111->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List111->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A column as wide as the list inside its border; the viewport takes
-    // that width only when the list is first shown.
-    List111->setGridSize(QSize(List111->contentsRect().width(), List111->sizeHintForRow(0)));
+    // that width only when the list is first shown. A row a pixel taller
+    // than its line, whose glyphs would touch the next row's.
+    List111->setGridSize(QSize(List111->contentsRect().width(), List111->sizeHintForRow(0) + 1));
 
     txtText111 = new QPlainTextEdit(f);
     txtText111->setObjectName(QStringLiteral("txtText111"));
