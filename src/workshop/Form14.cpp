@@ -114,7 +114,7 @@ Form14::Form14() : ToolWindow(QStringLiteral("Form14"), QStringLiteral("5.压缩
     txtA1 = makeFormatBox(sketch, QStringLiteral("txtA1"), Pattern::Fixed0, {2040, 360, 600, 270});
     txtA2 = makeBox(sketch, QStringLiteral("txtA2"), {2520, 660, 630, 270});
     txtA3 = makeBox(sketch, QStringLiteral("txtA3"), {3240, 900, 600, 270});
-    txtA4 = makeFormatBox(sketch, QStringLiteral("txtA4"), Pattern::Fixed0, {720, 1020, 600, 270});
+    txtA4 = makeFormatBox(sketch, QStringLiteral("txtA4"), Pattern::Fixed0, {720, 1005, 600, 270});
     txtA5 = makeBox(sketch, QStringLiteral("txtA5"), {840, 1380, 600, 270});
     txtA6 = makeBox(sketch, QStringLiteral("txtA6"), {1500, 1620, 600, 270});
     txtA7 = makeFormatBox(sketch, QStringLiteral("txtA7"), Pattern::Fixed2, {1380, 2940, 630, 270});
@@ -126,10 +126,10 @@ Form14::Form14() : ToolWindow(QStringLiteral("Form14"), QStringLiteral("5.压缩
     };
     const Caption captions[] = {
         {QStringLiteral("F3"), {2130, 120, 300, 240}},  {QStringLiteral("N"), {2670, 383, 210, 240}},
-        {QStringLiteral("F2"), {3150, 420, 300, 240}},  {QStringLiteral("N"), {3180, 683, 210, 240}},
+        {QStringLiteral("F2"), {3150, 420, 300, 240}},  {QStringLiteral("N"), {3180, 668, 210, 240}},
         {QStringLiteral("F1"), {3870, 660, 300, 240}},  {QStringLiteral("N"), {3870, 1170, 210, 240}},
-        {QStringLiteral("H3"), {450, 900, 270, 240}},   {QStringLiteral("H2"), {570, 1260, 270, 240}},
-        {QStringLiteral("H1"), {1230, 1770, 270, 240}}, {QStringLiteral("H0"), {2070, 3930, 300, 240}},
+        {QStringLiteral("H3"), {435, 900, 270, 240}},   {QStringLiteral("H2"), {555, 1260, 270, 240}},
+        {QStringLiteral("H1"), {1215, 1770, 270, 240}}, {QStringLiteral("H0"), {2070, 3930, 300, 240}},
     };
     for (int i = 0; i < std::ssize(captions); ++i) {
         QLabel* l = makeLabel(sketch, arrayName(QStringLiteral("Label1"), i), captions[i].text, captions[i].geo);

@@ -79,7 +79,7 @@ WeightColumn makeWeightColumn(QWidget* frame, int x, const WeightColumnNames& na
         if (!names.result.isEmpty()) c.result = makeWeightResult(frame, names.result, x, 1500, 30);
     } else {
         label(frame, QStringLiteral("显示重量"), {x, 960, 900, 255});
-        c.result = makeWeightResult(frame, names.result, x, 1215, 15);
+        c.result = makeWeightResult(frame, names.result, x, 1215, 30);
     }
     const int buttonsTop = noted ? 1950 : 1620;
     c.calculate = makeButton(frame, names.calculate, noted ? QStringLiteral("显 示") : QStringLiteral("计 算"),

@@ -59,7 +59,7 @@ FormatBox* makeWeightResult(QWidget* frame, const QString& name, int x, int y, i
 // clear buttons.
 // Room for a captioned column at a frame's right edge: result box, "Kg" and
 // the frame's border.
-constexpr int kCaptionedWeightColumn = 1305;
+constexpr int kCaptionedWeightColumn = 1320;
 enum class WeightColumnLayout {
     // "显示重量" over the result, the buttons "计 算" and "清 除"; the column
     // takes kCaptionedWeightColumn twips.
