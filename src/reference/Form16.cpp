@@ -73,7 +73,7 @@ Form16::Form16() : ToolWindow(QStringLiteral("Form16"), QStringLiteral("7.API 6A
     Text21 = makeBox(result, QStringLiteral("Text21"), {(kText21Left + kRaised) / 2 - 420, kText21Y - 135, 840, 270});
     Text20 = makeBox(result, QStringLiteral("Text20"), {1850, kHoleLeaderY - 135, 840, 270});
     makeLabel(result, arrayName(QStringLiteral("Label11"), 0), QStringLiteral("+2"),
-              {2700, kHoleLeaderY - 110, 240, 220});
+              {2715, kHoleLeaderY - 110, 240, 220});
     Text17 = makeBox(result, QStringLiteral("Text17"), {3180, 1265, 660, 270}, false);
     Text17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text16 = makeBox(result, QStringLiteral("Text16"), {2900, 2700, 660, 270});
@@ -92,10 +92,10 @@ Form16::Form16() : ToolWindow(QStringLiteral("Form16"), QStringLiteral("7.API 6A
               {150, 7335, 3300, 210});
 
     QWidget* commands =
-        makeFrame(result, arrayName(QStringLiteral("Fra6"), 0), QStringLiteral("命令"), {7350, 6550, 2250, 930});
-    auto* clear = makeButton(commands, QStringLiteral("Command3"), QStringLiteral("先清除"), {120, 360, 630, 400});
-    auto* show = makeButton(commands, QStringLiteral("Command11"), QStringLiteral("再显示"), {810, 360, 630, 400});
-    auto* print = makeButton(commands, QStringLiteral("Command6"), QStringLiteral("打印"), {1500, 360, 630, 400});
+        makeFrame(result, arrayName(QStringLiteral("Fra6"), 0), QStringLiteral("命令"), {7290, 6550, 2310, 930});
+    auto* clear = makeButton(commands, QStringLiteral("Command3"), QStringLiteral("先清除"), {120, 360, 660, 400});
+    auto* show = makeButton(commands, QStringLiteral("Command11"), QStringLiteral("再显示"), {840, 360, 660, 400});
+    auto* print = makeButton(commands, QStringLiteral("Command6"), QStringLiteral("打印"), {1560, 360, 630, 400});
     connect(clear, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(show, &QPushButton::clicked, this, [this] { Command11_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { Command6_Click(); });
