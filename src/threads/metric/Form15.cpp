@@ -111,6 +111,10 @@ void Form15::buildInternalPage(QWidget* page) {
     w28 = makeBox(gauge, QStringLiteral("w28"), {90, 675, 735, 270});
     // Right of the GO end's edge, not on it.
     label(gauge, QStringLiteral("0"), {1035, 600, 240, 210});
+    // The window's design has an empty label beside each major-diameter
+    // deviation box (this one and the NO-GO one): it shows nothing, lies
+    // under the box made after it, and stays so that the page holds the
+    // controls its design lists.
     label(gauge, QString(), {840, 720, 240, 210});
     w29 = makeBox(gauge, QStringLiteral("w29"), {870, 810, 720, 270});
     Text1 = makeBox(gauge, QStringLiteral("Text1"), {1110, 1320, 600, 270});

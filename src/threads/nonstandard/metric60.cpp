@@ -1,8 +1,6 @@
 #include "threads/nonstandard/metric60.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <span>
 
