@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include <optional>
-#include <string>
 
 #include "common/numtext.h"
 #include "common/ui/boxio.h"
@@ -38,14 +37,6 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top) {
     QLabel* l = label(parent, text, Tw{left, top, 0, 0});
     l->adjustSize();
     return l;
-}
-
-// A table text, or "--" where the picked size has none.
-void stageText(WritePlan& plan, QLineEdit* box, const std::optional<std::string>& text) {
-    if (text)
-        plan.text(box, QString::fromStdString(*text));
-    else
-        plan.missing(box);
 }
 
 }  // namespace
@@ -229,9 +220,10 @@ void Form2::showLimits(ExternalClass cls) {
     if (!in.require(trapezoidal::sizeAt(position).has_value(), Combo2, notes::pickSize())) return;
     const auto texts = trapezoidal::externalLimits(position, cls);
     WritePlan plan(in);
-    stageText(plan, T1, texts ? std::optional(texts->major) : std::nullopt);
-    stageText(plan, T2, texts ? std::optional(texts->pitch) : std::nullopt);
-    stageText(plan, T3, texts ? std::optional(texts->minor) : std::nullopt);
+    // A size without rows in the tables shows "--" in each box.
+    plan.text(T1, texts ? QString::fromStdString(texts->major) : missingText());
+    plan.text(T2, texts ? QString::fromStdString(texts->pitch) : missingText());
+    plan.text(T3, texts ? QString::fromStdString(texts->minor) : missingText());
     plan.commit();
 }
 
