@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/numtext.h"
+#include "common/rowsearch.h"
 
 namespace quorvil::acme {
 
@@ -96,15 +97,15 @@ double externalPitchMaxMm(float D, double n, const ClassConstants& k) {
 double threadDepthMm(double n) { return (0.5 / n + 0.01) * kMillimetresPerInch; }
 
 std::optional<double> toolTipWidthMm(double n) {
-    for (const ToolTipRow& r : kToolTipWidths)
-        if (r.n == n) return r.widthMm;
-    return std::nullopt;
+    const ToolTipRow* r = rowWithKey(kToolTipWidths, n, &ToolTipRow::n);
+    if (!r) return std::nullopt;
+    return r->widthMm;
 }
 
 std::optional<AcmeWires> acmeWires(double n) {
-    for (const WireRow& r : kWires)
-        if (r.n == n) return r.wires;
-    return std::nullopt;
+    const WireRow* r = rowWithKey(kWires, n, &WireRow::n);
+    if (!r) return std::nullopt;
+    return r->wires;
 }
 
 inch::ThreadMValues threadMValues(float D, double n, const ClassConstants& k, std::optional<double> preferredWire,
