@@ -19,7 +19,6 @@
 #include "common/units.h"
 #include "threads/acme/acmeclass.h"
 #include "threads/acme/acmelimits.h"
-#include "threads/acme/limitboxes.h"
 #include "threads/common/inchgauge.h"
 #include "threads/common/inchinputs.h"
 #include "threads/common/inchsizeentry.h"
@@ -302,13 +301,12 @@ void Form21::Command5_Click() {
                   notes::tooLarge());
 }
 
-// The limits of size; each tolerance of a pair of inch limits is taken from
-// the two limits as shown.
+// The limits of size.
 void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const InternalLimits& i) {
     plan.plain(w6, e.majorMin);
     plan.plainSingle(w5, e.majorMax);
     plan.plain(w7, e.majorMaxMm);
-    plan.plain(w8, shownRangeMm(plan, w5, w6));
+    plan.plain(w8, e.majorTolMm);
     plan.plain(w9, e.pitchMax);
     plan.plain(w10, e.pitchMin);
     plan.plain(w11, e.pitchMaxMm);
@@ -320,7 +318,7 @@ void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const Interna
     plan.plainSingle(w20, i.majorMin);
     plan.plain(w21, i.majorMax);
     plan.plain(w22, i.majorMinMm);
-    plan.plain(w23, shownRangeMm(plan, w21, w20));
+    plan.plain(w23, i.majorTolMm);
     plan.plain(w24, i.pitchMin);
     plan.plain(w25, i.pitchMax);
     plan.plain(w26, i.pitchMinMm);
@@ -328,7 +326,7 @@ void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const Interna
     plan.plain(w28, i.minorMin);
     plan.plain(w29, i.minorMax);
     plan.plain(w30, i.minorMinMm);
-    plan.plain(w31, shownRangeMm(plan, w29, w28));
+    plan.plain(w31, i.minorTolMm);
     // The three-wire M values' tolerance, as w12 shows it.
     plan.copy(Text7, w12);
     plan.copy(Text4, w12);

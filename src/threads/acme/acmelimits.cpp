@@ -59,6 +59,7 @@ ExternalLimits externalLimits(float D, double n, const ClassConstants& k) {
     e.majorMin = isFineThread(n) ? d - 0.005 : d - (1 / n) * 0.05;
     e.majorMax = D;
     e.majorMaxMm = d * kMillimetresPerInch;
+    e.majorTolMm = shownRangeMm(shownAsSingle(e.majorMax, inch::kInchPattern), shownAs(e.majorMin, inch::kInchPattern));
     e.pitchMax = (d - (1 / n) * 0.5) - a;
     e.pitchMin = ((d - (1 / n) * 0.5) - T) - a;
     e.pitchMaxMm = ((d - (1 / n) * 0.5) - a) * kMillimetresPerInch;
@@ -80,6 +81,7 @@ InternalLimits internalLimits(float D, double n, const ClassConstants& k) {
     i.majorMin = static_cast<float>(dc);
     i.majorMax = isFineThread(n) ? dc + 0.01 : dc + 0.02;
     i.majorMinMm = dc * kMillimetresPerInch;
+    i.majorTolMm = shownRangeMm(shownAs(i.majorMax, inch::kInchPattern), shownAsSingle(i.majorMin, inch::kInchPattern));
     i.pitchMin = d - (1 / n) * 0.5;
     i.pitchMax = (d - (1 / n) * 0.5) + T;
     i.pitchMinMm = (d - (1 / n) * 0.5) * kMillimetresPerInch;
@@ -87,6 +89,7 @@ InternalLimits internalLimits(float D, double n, const ClassConstants& k) {
     i.minorMin = d - 1 / n;
     i.minorMax = isFineThread(n) ? (d - 1 / n) + 0.005 : 0.05 / n + (d - 1 / n);
     i.minorMinMm = (d - 1 / n) * kMillimetresPerInch;
+    i.minorTolMm = shownRangeMm(shownAs(i.minorMax, inch::kInchPattern), shownAs(i.minorMin, inch::kInchPattern));
     return i;
 }
 
