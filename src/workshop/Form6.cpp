@@ -11,7 +11,6 @@
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
-#include "common/units.h"
 #include "workshop/conversions.h"
 
 using namespace quorvil;
@@ -179,11 +178,11 @@ void Form6::Command1000_Click() {
     if (!anyTyped(in, {Text1000, text3000, text4000})) return;
     const std::optional<FractionParts> f = in.fraction(Text1000, text3000, text4000);
     if (!f) return;
-    const auto inches = mixedFractionInches(f->whole, f->numerator, f->denominator);
+    const auto size = mixedFractionSize(f->whole, f->numerator, f->denominator);
     WritePlan plan(in);
-    if (inches) {
-        plan.plain(Text2000, *inches * kMillimetresPerInch);
-        plan.plain(Text1, *inches);
+    if (size) {
+        plan.plain(Text2000, size->millimetres);
+        plan.plain(Text1, size->inches);
     } else {
         plan.reject();
     }

@@ -120,6 +120,13 @@ void TestForm1::converter_data() {
                                     << " 0" << QString();
     QTest::newRow("single precision") << "3.3"
                                       << " 83.82" << QString();
+    // Single precision as the converter holds it: the inch value, and its
+    // product with 25.4 taken in double, each the nearest single. Two singles
+    // multiplied give .06349999; 3.6 inches not held in single, 91.44.
+    QTest::newRow("product of a single and 25.4") << "0.0025"
+                                                  << " .0635" << QString();
+    QTest::newRow("inches held in single") << "3.6"
+                                           << " 91.43999" << QString();
     // Up to 13 digits: the most the box shows whole.
     QTest::newRow("largest that converts") << "3.937e11"
                                            << " 9999980000000" << QString();
