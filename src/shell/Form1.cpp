@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QResource>
 
+#include <algorithm>
 #include <array>
 
 #include "buildsettings.h"
@@ -58,6 +59,21 @@ const std::array<LaunchButton, kWindowCount>& launchButtons() {
         {QStringLiteral("英制螺纹"), {4545, 1042, 1860, 375}},
     }};
     return buttons;
+}
+
+// Tab takes the buttons of a page as they stand: row by row from the top,
+// each row from the left. Buttons whose tops lie less than half a button's
+// height apart stand in one row (the design's rows are not all straight).
+void tabInReadingOrder(const QWidget* page) {
+    QList<QPushButton*> buttons = page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    std::ranges::stable_sort(buttons, {}, [](const QPushButton* b) { return b->y(); });
+    for (auto row = buttons.begin(); row != buttons.end();) {
+        const auto next = std::find_if(
+            row, buttons.end(), [row](const QPushButton* b) { return b->y() - (*row)->y() >= (*row)->height() / 2; });
+        std::ranges::stable_sort(row, next, {}, [](const QPushButton* b) { return b->x(); });
+        row = next;
+    }
+    for (qsizetype i = 1; i < buttons.size(); ++i) QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 const QString kAdvertisement = QStringLiteral(
@@ -149,6 +165,7 @@ void Form1::buildToolsPage(QWidget* page) {
     connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
     makeLabel(page, QStringLiteral("Label2"), QStringLiteral("联系作者：author@quorvil.example.com"),
               {240, 4980, 6315, 315});
+    tabInReadingOrder(page);
 }
 
 void Form1::Command1_Click(int index) { launchToolWindow(index); }

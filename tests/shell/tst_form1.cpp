@@ -51,6 +51,7 @@ class TestForm1 : public quorvil::test::WindowTest<Form1> {
 private slots:
     void opensOnAdvertisingPage();
     void launchButtonsMatchDesign();
+    void tabFollowsTheButtonGrid();
     void converter_data();
     void converter();
     void converterKeystrokes();
@@ -97,6 +98,24 @@ void TestForm1::launchButtonsMatchDesign() {
     QVERIFY2(
         p.matches({"Command1_13=米制普通螺纹", "Command21=给  作  者  写  信", "Command11=进入我的网站下载最新版"}),
         p.why());
+}
+
+// Tab moves through the tools page as the buttons stand: the launch buttons
+// row by row, each row left to right, then the mail and web-site buttons.
+void TestForm1::tabFollowsTheButtonGrid() {
+    const int grid[7][3] = {{18, 19, 13}, {0, 17, 20}, {5, 10, 16}, {4, 9, 6}, {8, 3, 11}, {12, 2, 1}, {14, 7, 15}};
+    QStringList expected;
+    for (const auto& row : grid)
+        for (int element : row) expected << QStringLiteral("Command1_%1").arg(element);
+    expected << QStringLiteral("Command21") << QStringLiteral("Command11");
+    p.tab(QStringLiteral("SSTab1"), 1);
+    p.get<QWidget>(expected.first())->setFocus();
+    QStringList visited{w->focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        visited << w->focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
 }
 
 void TestForm1::converter_data() {
