@@ -274,6 +274,17 @@ double shownAsSingle(float v, Pattern p) {
     return std::isfinite(v) ? shownAs(*readStrict(plainTextSingle(v)), p) : v;
 }
 
+double shownPlain(double v) {
+    if (const std::optional<double> shown = readStrict(plainText(v))) return *shown;
+    // Not finite, or rounded up beyond the double range, as in shownAs.
+    return std::isfinite(v) ? std::copysign(std::numeric_limits<double>::infinity(), v) : v;
+}
+
+double shownPlainSingle(float v) {
+    // Seven digits of a single always read back as a finite double.
+    return std::isfinite(v) ? *readStrict(plainTextSingle(v)) : v;
+}
+
 std::optional<double> finiteValue(double v) {
     if (!std::isfinite(v)) return std::nullopt;
     return v;

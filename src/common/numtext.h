@@ -124,4 +124,12 @@ double shownAs(double v, Pattern p);
 // (plainTextSingle): the pattern rounds those 7 digits, not the binary value.
 double shownAsSingle(float v, Pattern p);
 
+// The number a box that is not self-formatting shows for `v` written as
+// plain text (plainText), read back: the value's 15 significant digits. A
+// value that is not finite is returned as it is, as by shownAs.
+double shownPlain(double v);
+// The same for a single-precision value written as its 7 digits
+// (plainTextSingle).
+double shownPlainSingle(float v);
+
 }  // namespace quorvil

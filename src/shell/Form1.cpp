@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QResource>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "buildsettings.h"
-#include "common/numtext.h"
+#include "common/inchconversion.h"
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
@@ -20,18 +20,12 @@
 #include "common/ui/tabcontainer.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/weburl.h"
-#include "common/units.h"
 #include "shell/launch.h"
 #include "shell/windows.h"
 
 using namespace quorvil;
 
 namespace {
-
-// The millimetres the converter's box shows whole: up to 13 digits and the
-// sign (the single text has no exponent below 1E+15, and 15 characters no
-// longer fit the box).
-constexpr double kLargestConverted = 1e13;
 
 struct LaunchButton {
     QString caption;
@@ -65,6 +59,21 @@ const std::array<LaunchButton, kWindowCount>& launchButtons() {
         {QStringLiteral("英制螺纹"), {4545, 1042, 1860, 375}},
     }};
     return buttons;
+}
+
+// Tab takes the buttons of a page as they stand: row by row from the top,
+// each row from the left. Buttons whose tops lie less than half a button's
+// height apart stand in one row (the design's rows are not all straight).
+void tabInReadingOrder(const QWidget* page) {
+    QList<QPushButton*> buttons = page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    std::ranges::stable_sort(buttons, {}, [](const QPushButton* b) { return b->y(); });
+    for (auto row = buttons.begin(); row != buttons.end();) {
+        const auto next = std::find_if(
+            row, buttons.end(), [row](const QPushButton* b) { return b->y() - (*row)->y() >= (*row)->height() / 2; });
+        std::ranges::stable_sort(row, next, {}, [](const QPushButton* b) { return b->x(); });
+        row = next;
+    }
+    for (qsizetype i = 1; i < buttons.size(); ++i) QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 const QString kAdvertisement = QStringLiteral(
@@ -156,6 +165,7 @@ void Form1::buildToolsPage(QWidget* page) {
     connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
     makeLabel(page, QStringLiteral("Label2"), QStringLiteral("联系作者：author@quorvil.example.com"),
               {240, 4980, 6315, 315});
+    tabInReadingOrder(page);
 }
 
 void Form1::Command1_Click(int index) { launchToolWindow(index); }
@@ -169,28 +179,14 @@ void Form1::Command21_Click() {
 }
 
 void Form1::txtt1_Change() {
-    // The converter works in single precision: the inch value and the product
-    // are each reduced to the nearest single. Text that holds no number reads
-    // as 0. A number beyond the single range, or whose product is too large
-    // for the box, and a decimal comma (never taken for the end of a number)
-    // show no millimetres; the note beside the inch box says why.
-    const std::string text = boxText(txtT1).toStdString();
-    std::optional<float> mm;
-    QString note = notes::tooLarge();
-    switch (leadingFault(text)) {
-    case ReadFault::None:
-        if (const std::optional<float> inches = toSingle(*readLeadingNumber(text)))
-            mm = toSingle(static_cast<double>(*inches) * kMillimetresPerInch);
-        break;
-    case ReadFault::Empty:
-    case ReadFault::NotANumber: mm = 0.0f; break;
-    case ReadFault::DecimalComma: note = notes::decimalPoint(); break;
-    case ReadFault::TooLarge: break;
-    }
-    if (mm && std::fabs(*mm) < kLargestConverted) {
-        writeSignedSingle(txtT2, mm);
+    // Text that gives no millimetres (too large, a decimal comma) shows none;
+    // the note beside the inch box says why.
+    const InchTextConversion c = convertInchText(boxText(txtT1).toStdString());
+    if (c.millimetres) {
+        writeSignedSingle(txtT2, c.millimetres);
         return;
     }
+    const QString note = c.fault == InchTextConversion::Fault::DecimalComma ? notes::decimalPoint() : notes::tooLarge();
     txtT2->clear();
     // The box follows the typing: the note shows beside it while the user
     // goes on typing where the cursor is, nothing selected for the next key

@@ -139,11 +139,7 @@ void Form13::Command1_Click() {
         plan.plain(m4, *d1);
     else
         plan.reject();
-    if (!plan.commit())
-        in.refuse(
-            largestOf(
-                {{m2, bore}, {m1, pressure}, {m3, bolts}, {m6, stiffness}, {m7, preloadFactor}, {m5, yieldStrength}}),
-            notes::tooLarge());
+    in.commit(plan);
 }
 
 void Form13::Command2_Click() {
@@ -160,13 +156,5 @@ void Form13::Command2_Click() {
         plan.plain(m10, *d1);
     else
         plan.reject();
-    if (!plan.commit())
-        in.refuse(largestOf({{m2, bore},
-                             {m1, pressure},
-                             {m3, bolts},
-                             {m9, concentration},
-                             {m8, sizeFactor},
-                             {M11, fatigueStrength},
-                             {m6, stiffness}}),
-                  notes::tooLarge());
+    in.commit(plan);
 }

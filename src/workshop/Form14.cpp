@@ -13,7 +13,6 @@
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
-#include "workshop/pressinputs.h"
 #include "workshop/spring.h"
 #include "workshop/springpicture.h"
 
@@ -167,29 +166,23 @@ void Form14::Command1_Click() {
     // allowable shear stress enters no formula and is not read. Negative
     // values go through the formulas, but a divisor may not be 0: d, D2,
     // the stroke, F2, G and the rate F2 - F1.
-    PressInputs v({txtA1, txtA2, txtA3, txtA4, txtA5, txtA6, txtA7, txtA8, txtA9, txtA15, txtA16, txtA170, txtA20,
-                   txtA22, txtA25},
-                  Held::Single);
-    const double meanDiameter = v.leading(txtCombo1);
-    v.require(meanDiameter != 0, txtCombo1, notes::nonZero());
-    const double wire = v.leading(txtCombo2);
-    v.require(wire != 0, txtCombo2, notes::nonZero());
-    const double shearModulus = v.leading(txtA10);
-    v.require(shearModulus != 0, txtA10, notes::nonZero());
-    const double installed = v.leading(txtA12), minLoad = v.leading(txtA13), maxLoad = v.leading(txtA14);
-    v.require(maxLoad != 0, txtA14, notes::nonZero());
-    v.require(maxLoad != minLoad, txtA14, notes::equalLoads());
-    const double stroke = v.leading(txtA21);
-    v.require(stroke != 0, txtA21, notes::nonZero());
+    Inputs v({txtA1, txtA2, txtA3, txtA4, txtA5, txtA6, txtA7, txtA8, txtA9, txtA15, txtA16, txtA170, txtA20, txtA22,
+              txtA25},
+             Held::Single);
+    const auto meanDiameter = v.leadingNonZero(txtCombo1), wire = v.leadingNonZero(txtCombo2);
+    const auto shearModulus = v.leadingNonZero(txtA10);
+    const auto installed = v.leading(txtA12), minLoad = v.leading(txtA13), maxLoad = v.leadingNonZero(txtA14);
+    if (minLoad && maxLoad) v.require(*maxLoad != *minLoad, txtA14, notes::equalLoads());
+    const auto stroke = v.leadingNonZero(txtA21);
     if (!v.ok()) return;
-    const SpringInput in{float(wire),    float(meanDiameter), float(installed),   float(stroke),
-                         float(minLoad), float(maxLoad),      float(shearModulus)};
+    const SpringInput in{float(*wire),    float(*meanDiameter), float(*installed),   float(*stroke),
+                         float(*minLoad), float(*maxLoad),      float(*shearModulus)};
     const auto s = designSpring(in);
     // The inputs could all be used: no spring is a result beyond the single
     // range (or coils that round to none).
     if (!s) return v.refuseTooLarge();
 
-    WritePlan plan(v.inputs());
+    WritePlan plan(v);
     plan.signSingle(txtA1, s->solidLoad);
     plan.signSingle(txtA2, in.maxLoad);
     plan.signSingle(txtA3, in.minLoad);

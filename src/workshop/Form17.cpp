@@ -10,7 +10,6 @@
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
-#include "workshop/pressinputs.h"
 #include "workshop/steppedpartframe.h"
 #include "workshop/weightsketches.h"
 #include "workshop/weightui.h"
@@ -130,12 +129,12 @@ void Form17::Command3_Click() { Frame2->clear(); }
 // The outer diameter and the overall length make the sleeve; a bore may be
 // left empty (the wide bore's diameter and depth together).
 void Form17::CommandM_Click() {
-    PressInputs v({txtt37}, Held::Single);
-    const double D = v.leading(txtT30);
-    const auto [d1, l1] = v.leadingSection(txtT31, txtt35);
-    const double d2 = v.leadingOrZero(txtT32), L = v.leading(txtt36), rho = v.density(txtT34);
+    Inputs v({txtt37}, Held::Single);
+    const auto D = v.leading(txtT30);
+    const auto [d1, l1] = readSection(v, txtT31, txtt35);
+    const auto d2 = v.leadingOrZero(txtT32), L = v.leading(txtt36), rho = v.leadingPositive(txtT34);
     if (!v.ok()) return;
-    showWeight(v, txtt37, weight::sleeveWeight({D, d1, d2, l1, L, rho}, unitOf(Op203)));
+    showWeight(v, txtt37, weight::sleeveWeight({*D, *d1, *d2, *l1, *L, *rho}, unitOf(Op203)));
 }
 
 void Form17::Command6_Click() {
@@ -145,14 +144,12 @@ void Form17::Command6_Click() {
 
 // The flats cut the disc only when 0 < s <= D.
 void Form17::Command7_Click() {
-    PressInputs v({txtt54}, Held::Single);
-    const double t = v.leading(txtt50), s = v.leading(txtt51);
-    v.require(s > 0, txtt51, notes::positive());
-    const double D = v.leading(txtt52);
-    v.require(s <= D, txtt51, notes::overDiameter());
-    const double rho = v.density(txtt53);
+    Inputs v({txtt54}, Held::Single);
+    const auto t = v.leading(txtt50), s = v.leadingPositive(txtt51), D = v.leading(txtt52);
+    if (s && D) v.require(*s <= *D, txtt51, notes::overDiameter());
+    const auto rho = v.leadingPositive(txtt53);
     if (!v.ok()) return;
-    showWeight(v, txtt54, weight::flattedDiscWeight({t, s, D, rho}, unitOf(OpK)));
+    showWeight(v, txtt54, weight::flattedDiscWeight({*t, *s, *D, *rho}, unitOf(OpK)));
 }
 
 void Form17::Command5_Click() {
@@ -164,14 +161,15 @@ void Form17::Command5_Click() {
 // the shaft; the other sections and the bores may be left empty (a section's
 // diameter and length together, the counterbore's diameter and depth).
 void Form17::Command9_Click() {
-    PressInputs v({txtt71}, Held::Single);
-    const auto [D1, l1] = v.leadingSection(txtt60, txtt67);
-    const auto [d1, b1] = v.leadingSection(txtt61, txtt66);
-    const auto [D2, l2] = v.leadingSection(txtt62, txtt68);
-    const double d2 = v.leadingOrZero(txtt64), D3 = v.leading(txtt65), L = v.leading(txtt69);
-    const double rho = v.density(txtt70);
+    Inputs v({txtt71}, Held::Single);
+    const auto [D1, l1] = readSection(v, txtt60, txtt67);
+    const auto [d1, b1] = readSection(v, txtt61, txtt66);
+    const auto [D2, l2] = readSection(v, txtt62, txtt68);
+    const auto d2 = v.leadingOrZero(txtt64), D3 = v.leading(txtt65), L = v.leading(txtt69);
+    const auto rho = v.leadingPositive(txtt70);
     if (!v.ok()) return;
-    showWeight(v, txtt71, weight::steppedBoreShaftWeight({D1, d1, D2, d2, D3, b1, l1, l2, L, rho}, unitOf(Op304)));
+    showWeight(v, txtt71,
+               weight::steppedBoreShaftWeight({*D1, *d1, *D2, *d2, *D3, *b1, *l1, *l2, *L, *rho}, unitOf(Op304)));
 }
 
 void Form17::Command8_Click() {

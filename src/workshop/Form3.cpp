@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
@@ -21,7 +22,6 @@
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/viewtext.h"
-#include "workshop/pressinputs.h"
 #include "workshop/steppedpartframe.h"
 #include "workshop/weightsketches.h"
 #include "workshop/weighttables.h"
@@ -279,10 +279,10 @@ namespace {
 // A bar of a listed material: its size and length.
 void showBarWeight(weight::Bar bar, const std::array<QRadioButton*, 4>& material, QLineEdit* size, QLineEdit* length,
                    QLineEdit* result) {
-    PressInputs v({result});
-    const double a = v.leading(size), L = v.leading(length);
+    Inputs v({result});
+    const auto a = v.leading(size), L = v.leading(length);
     if (!v.ok()) return;
-    showWeight(v, result, weight::barWeight(bar, materialOf(material), a, L));
+    showWeight(v, result, weight::barWeight(bar, materialOf(material), *a, *L));
 }
 }  // namespace
 
@@ -291,10 +291,10 @@ void Form3::Command002_Click() { showBarWeight(weight::Bar::Square, squareMateri
 void Form3::Command1_Click() { showBarWeight(weight::Bar::Hexagon, hexagonMaterial, txtq7, txtq8, txtq9); }
 
 void Form3::Command123_Click() {
-    PressInputs v({txtqzv41}, Held::Single);
-    const double D = v.leading(txtqzv11), d = v.leading(txtqzv21), L = v.leading(txtqzv31);
+    Inputs v({txtqzv41}, Held::Single);
+    const auto D = v.leading(txtqzv11), d = v.leading(txtqzv21), L = v.leading(txtqzv31);
     if (!v.ok()) return;
-    showWeight(v, txtqzv41, weight::tubeWeight(materialOf(tubeMaterial), D, d, L));
+    showWeight(v, txtqzv41, weight::tubeWeight(materialOf(tubeMaterial), *D, *d, *L));
 }
 
 void Form3::Command456_Click() {
@@ -303,10 +303,10 @@ void Form3::Command456_Click() {
 }
 
 void Form3::Command2_Click() {
-    PressInputs v({txtq13});
-    const double L = v.leading(txtq10), B = v.leading(txtq11), T = v.leading(txtq12);
+    Inputs v({txtq13});
+    const auto L = v.leading(txtq10), B = v.leading(txtq11), T = v.leading(txtq12);
     if (!v.ok()) return;
-    showWeight(v, txtq13, weight::plateWeight(materialOf(plateMaterial), L, B, T));
+    showWeight(v, txtq13, weight::plateWeight(materialOf(plateMaterial), *L, *B, *T));
 }
 
 // ---- Tab 1: turned parts 一 and 二 ------------------------------------------
@@ -369,13 +369,13 @@ void Form3::buildTurnedParts12(QWidget* page) {
 // 0), both boxes of a section or a bore with its depth together.
 
 void Form3::Commandwg_Click() {
-    PressInputs v({txtwg8}, Held::Single);
-    const auto [D1, l1] = v.leadingSection(txtwg2, txtwg1);
-    const auto [d1, h1] = v.leadingSection(txtwg3, txtwg6);
-    const double d2 = v.leadingOrZero(txtwg4), D2 = v.leading(txtwg5), L = v.leading(txtwg7);
-    const double rho = v.density(txtwg9);
+    Inputs v({txtwg8}, Held::Single);
+    const auto [D1, l1] = readSection(v, txtwg2, txtwg1);
+    const auto [d1, h1] = readSection(v, txtwg3, txtwg6);
+    const auto d2 = v.leadingOrZero(txtwg4), D2 = v.leading(txtwg5), L = v.leading(txtwg7);
+    const auto rho = v.leadingPositive(txtwg9);
     if (!v.ok()) return;
-    showWeight(v, txtwg8, weight::twoBoreTurnedWeight({l1, D1, d1, d2, D2, h1, L, rho}, unitOf(Option22)));
+    showWeight(v, txtwg8, weight::twoBoreTurnedWeight({*l1, *D1, *d1, *d2, *D2, *h1, *L, *rho}, unitOf(Option22)));
 }
 
 void Form3::Commandwg1_Click() {
@@ -385,13 +385,13 @@ void Form3::Commandwg1_Click() {
 }
 
 void Form3::Commandwg2_Click() {
-    PressInputs v({txtwg18}, Held::Single);
-    const auto [DA, lA] = v.leadingSection(txtwg13, txtwg11);
-    const auto [DC, lC] = v.leadingSection(txtwg16, txtwg12);
-    const double d = v.leadingOrZero(txtwg14), DB = v.leading(txtwg15), L = v.leading(txtwg17);
-    const double rho = v.density(txtwg19);
+    Inputs v({txtwg18}, Held::Single);
+    const auto [DA, lA] = readSection(v, txtwg13, txtwg11);
+    const auto [DC, lC] = readSection(v, txtwg16, txtwg12);
+    const auto d = v.leadingOrZero(txtwg14), DB = v.leading(txtwg15), L = v.leading(txtwg17);
+    const auto rho = v.leadingPositive(txtwg19);
     if (!v.ok()) return;
-    showWeight(v, txtwg18, weight::threeSectionTurnedWeight({lA, lC, DA, d, DB, DC, L, rho}, unitOf(Option24)));
+    showWeight(v, txtwg18, weight::threeSectionTurnedWeight({*lA, *lC, *DA, *d, *DB, *DC, *L, *rho}, unitOf(Option24)));
 }
 
 void Form3::Commandwg3_Click() {
@@ -449,12 +449,12 @@ void Form3::buildTurnedParts34(QWidget* page) {
 }
 
 void Form3::Commandwg0_Click() {
-    PressInputs v({txtwg08}, Held::Single);
-    const auto [D1, l1] = v.leadingSection(txtwg02, txtwg01);
-    const double d = v.leadingOrZero(txtwg04), D2 = v.leading(txtwg05), L = v.leading(txtwg07);
-    const double rho = v.density(txtwg03);
+    Inputs v({txtwg08}, Held::Single);
+    const auto [D1, l1] = readSection(v, txtwg02, txtwg01);
+    const auto d = v.leadingOrZero(txtwg04), D2 = v.leading(txtwg05), L = v.leading(txtwg07);
+    const auto rho = v.leadingPositive(txtwg03);
     if (!v.ok()) return;
-    showWeight(v, txtwg08, weight::twoSectionTurnedWeight({l1, D1, d, D2, L, rho}, unitOf(Option25)));
+    showWeight(v, txtwg08, weight::twoSectionTurnedWeight({*l1, *D1, *d, *D2, *L, *rho}, unitOf(Option25)));
 }
 
 void Form3::Command3_Click() {
@@ -463,12 +463,12 @@ void Form3::Command3_Click() {
 }
 
 void Form3::Commandwg5_Click() {
-    PressInputs v({txtwg25}, Held::Single);
-    const double L = v.leading(txtwg21), D = v.leading(txtwg22);
-    const auto [d, h] = v.leadingSection(txtwg24, txtwg23);
-    const double rho = v.density(txtwg26);
+    Inputs v({txtwg25}, Held::Single);
+    const auto L = v.leading(txtwg21), D = v.leading(txtwg22);
+    const auto [d, h] = readSection(v, txtwg24, txtwg23);
+    const auto rho = v.leadingPositive(txtwg26);
     if (!v.ok()) return;
-    showWeight(v, txtwg25, weight::blindBoredCylinderWeight({L, D, h, d, rho}, unitOf(Option28)));
+    showWeight(v, txtwg25, weight::blindBoredCylinderWeight({*L, *D, *h, *d, *rho}, unitOf(Option28)));
 }
 
 void Form3::Commandwg6_Click() {
@@ -553,18 +553,18 @@ void Form3::buildBlocksAndSections(QWidget* page) {
 }
 
 void Form3::Commandw60_Click() {
-    PressInputs v({txtw64}, Held::Single);
-    const double l = v.leading(txtw60), h = v.leading(txtw61), t = v.leading(txtw62), rho = v.density(txtw63);
+    Inputs v({txtw64}, Held::Single);
+    const auto l = v.leading(txtw60), h = v.leading(txtw61), t = v.leading(txtw62), rho = v.leadingPositive(txtw63);
     if (!v.ok()) return;
-    showWeight(v, txtw64, weight::cuboidWeight(l, h, t, rho, unitOf(Option33)));
+    showWeight(v, txtw64, weight::cuboidWeight(*l, *h, *t, *rho, unitOf(Option33)));
 }
 
 void Form3::Commandw10_Click() {
-    PressInputs v({txtw55}, Held::Single);
-    const double a = v.leading(txtw50), h = v.leading(txtw51), t = v.leading(txtw52), b = v.leading(txtw53);
-    const double rho = v.density(txtw54);
+    Inputs v({txtw55}, Held::Single);
+    const auto a = v.leading(txtw50), h = v.leading(txtw51), t = v.leading(txtw52), b = v.leading(txtw53);
+    const auto rho = v.leadingPositive(txtw54);
     if (!v.ok()) return;
-    showWeight(v, txtw55, weight::trapezoidWeight(a, b, h, t, rho));
+    showWeight(v, txtw55, weight::trapezoidWeight(*a, *b, *h, *t, *rho));
 }
 
 namespace {
@@ -573,12 +573,12 @@ namespace {
 template <std::size_t N>
 void showSectionWeight(QListWidget* list, QLineEdit* length, FormatBox* result,
                        const std::array<SteelSection, N>& table) {
-    PressInputs v({result}, Held::Single);
+    Inputs v({result}, Held::Single);
     const std::optional<int> row = firstSelectedRow(list);
     v.require(row && *row < int(N), list, notes::pickSize());
-    const double L = v.leading(length);
+    const auto L = v.leading(length);
     if (!v.ok()) return;
-    showWeight(v, result, weight::sectionWeight(L, table[std::size_t(*row)].kgPerMetre));
+    showWeight(v, result, weight::sectionWeight(*L, table[std::size_t(*row)].kgPerMetre));
 }
 }  // namespace
 
@@ -637,23 +637,25 @@ void Form3::buildRings(QWidget* page) {
 }
 
 void Form3::Commandw90_Click() {
-    PressInputs v({txtw94}, Held::Single);
-    const double D = v.leading(txtw90), L = v.leading(txtw91), d = v.leadingOrZero(txtw92), rho = v.density(txtw93);
+    Inputs v({txtw94}, Held::Single);
+    const auto D = v.leading(txtw90), L = v.leading(txtw91), d = v.leadingOrZero(txtw92);
+    const auto rho = v.leadingPositive(txtw93);
     if (!v.ok()) return;
-    showWeight(v, txtw94, weight::ringWeight({D, L, d, rho}, unitOf(Option30)));
+    showWeight(v, txtw94, weight::ringWeight({*D, *L, *d, *rho}, unitOf(Option30)));
 }
 
 void Form3::Commandw80_Click() {
-    PressInputs v({txtw82}, Held::Single);
-    const auto [D1, l1] = v.leadingSection(txtw72, txtw70);
-    const double D2 = v.leading(txtw74);
-    const auto [D3, l3] = v.leadingSection(txtw76, txtw77);
-    const auto [D4, l4] = v.leadingSection(txtw75, txtw81);
-    const auto [D5, l5] = v.leadingSection(txtw80, txtw79);
-    const double L = v.leading(txtw78), d = v.leadingOrZero(txtw71), rho = v.density(txtw73);
+    Inputs v({txtw82}, Held::Single);
+    const auto [D1, l1] = readSection(v, txtw72, txtw70);
+    const auto D2 = v.leading(txtw74);
+    const auto [D3, l3] = readSection(v, txtw76, txtw77);
+    const auto [D4, l4] = readSection(v, txtw75, txtw81);
+    const auto [D5, l5] = readSection(v, txtw80, txtw79);
+    const auto L = v.leading(txtw78), d = v.leadingOrZero(txtw71), rho = v.leadingPositive(txtw73);
     if (!v.ok()) return;
-    showWeight(v, txtw82,
-               weight::bodyOfRevolutionWeight({l1, D1, D2, D3, l3, D4, l4, D5, l5, L, d, rho}, unitOf(Option32)));
+    showWeight(
+        v, txtw82,
+        weight::bodyOfRevolutionWeight({*l1, *D1, *D2, *D3, *l3, *D4, *l4, *D5, *l5, *L, *d, *rho}, unitOf(Option32)));
 }
 
 void Form3::Commandw81_Click() {

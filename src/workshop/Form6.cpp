@@ -11,7 +11,6 @@
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
-#include "common/units.h"
 #include "workshop/conversions.h"
 
 using namespace quorvil;
@@ -20,13 +19,13 @@ namespace {
 
 // A conversion of one number to one result: none, or one too large to
 // show, refuses at the number typed.
-void showResult(Inputs& in, QLineEdit* box, QLineEdit* typed, std::optional<double> result) {
+void showResult(Inputs& in, QLineEdit* box, std::optional<double> result) {
     WritePlan plan(in);
     if (result)
         plan.plain(box, *result);
     else
         plan.reject();
-    if (!plan.commit()) in.refuse(typed, notes::tooLarge());
+    in.commit(plan);
 }
 
 }  // namespace
@@ -179,17 +178,15 @@ void Form6::Command1000_Click() {
     if (!anyTyped(in, {Text1000, text3000, text4000})) return;
     const std::optional<FractionParts> f = in.fraction(Text1000, text3000, text4000);
     if (!f) return;
-    const auto inches = mixedFractionInches(f->whole, f->numerator, f->denominator);
+    const auto size = mixedFractionSize(f->whole, f->numerator, f->denominator);
     WritePlan plan(in);
-    if (inches) {
-        plan.plain(Text2000, *inches * kMillimetresPerInch);
-        plan.plain(Text1, *inches);
+    if (size) {
+        plan.plain(Text2000, size->millimetres);
+        plan.plain(Text1, size->inches);
     } else {
         plan.reject();
     }
-    if (!plan.commit())
-        in.refuse(largestOf({{Text1000, f->whole}, {text3000, f->numerator}, {text4000, f->denominator}}),
-                  notes::tooLarge());
+    in.commit(plan);
 }
 
 void Form6::Command4_Click() {
@@ -208,7 +205,7 @@ void Form6::Command4_Click() {
     } else {
         plan.reject();
     }
-    if (!plan.commit()) in.refuse(largestOf({{qzv1, a}, {qzv2, b}}), notes::tooLarge());
+    in.commit(plan);
 }
 
 void Form6::Command101_Click() {
@@ -224,7 +221,7 @@ void Form6::Command101_Click() {
         plan.plain(c44, *degrees);
     else
         plan.reject();
-    if (!plan.commit()) in.refuse(largestOf({{c1, d}, {c2, m}, {c3, sec}}), notes::tooLarge());
+    in.commit(plan);
 }
 
 void Form6::Command201_Click() {
@@ -244,7 +241,7 @@ void Form6::Command121_Click() {
     } else {
         plan.reject();
     }
-    if (!plan.commit()) in.refuse(c440, notes::tooLarge());
+    in.commit(plan);
 }
 
 void Form6::Command20_Click() {
@@ -255,12 +252,12 @@ void Form6::Command789_Click() {
     Inputs in({qzv66});
     const auto degrees = in.number(qzv55);
     if (!in.ok()) return;
-    showResult(in, qzv66, qzv55, radiansOfDegrees(*degrees));
+    showResult(in, qzv66, radiansOfDegrees(*degrees));
 }
 
 void Form6::Command1_Click() {
     Inputs in({x2});
     const auto radians = in.number(x1);
     if (!in.ok()) return;
-    showResult(in, x2, x1, degreesOfRadians(*radians));
+    showResult(in, x2, degreesOfRadians(*radians));
 }

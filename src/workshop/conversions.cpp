@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/inchconversion.h"
 #include "common/numtext.h"
 #include "common/units.h"
 
@@ -16,10 +17,12 @@ double roundToThousandths(double v) { return shownAs(v, Pattern::Fixed3); }
 
 }  // namespace
 
-std::optional<double> mixedFractionInches(double whole, double numerator, double denominator) {
-    if (numerator == 0) return finiteValue(whole);
-    if (denominator == 0) return std::nullopt;
-    return finiteValue(whole + numerator / denominator);
+std::optional<InchSize> mixedFractionSize(double whole, double numerator, double denominator) {
+    if (numerator != 0 && denominator == 0) return std::nullopt;
+    const std::optional<double> inches = finiteValue(numerator == 0 ? whole : whole + numerator / denominator);
+    const std::optional<double> mm = inches ? millimetresOfInches(*inches) : std::nullopt;
+    if (!mm) return std::nullopt;
+    return InchSize{*inches, *mm};
 }
 
 std::optional<InchRange> inchRangeMillimetres(double a, double b) {

@@ -9,11 +9,14 @@ namespace quorvil {
 
 inline constexpr double kConverterPi = 3.1415926;
 
-// W - N/D inches. The fraction is taken exactly: 5/16 is 0.3125, whose
-// rounded texts are 7.938 mm and 0.313 inch. A numerator of 0 adds nothing
-// whatever the denominator (a whole size is typed 2-0/0 or 2-0/1); a
-// numerator over a denominator of 0 is no size.
-std::optional<double> mixedFractionInches(double whole, double numerator, double denominator);
+// W - N/D inches, in inches and in millimetres. The fraction is taken
+// exactly: 5/16 is 0.3125, whose rounded texts are 7.938 mm and 0.313 inch.
+// A numerator of 0 adds nothing whatever the denominator (a whole size is
+// typed 2-0/0 or 2-0/1); a numerator over a denominator of 0 is no size.
+struct InchSize {
+    double inches, millimetres;
+};
+std::optional<InchSize> mixedFractionSize(double whole, double numerator, double denominator);
 
 // An inch range a..b (either order) written three ways in mm: lower limit +
 // range, mean ± half range, upper limit - range.

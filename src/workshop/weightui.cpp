@@ -6,27 +6,38 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
+#include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
-#include "workshop/pressinputs.h"
 
 namespace quorvil {
 
-void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<float> w) {
+void showWeight(Inputs& inputs, QLineEdit* box, std::optional<float> w) {
     if (!w) return inputs.refuseTooLarge();
-    WritePlan plan(inputs.inputs());
+    WritePlan plan(inputs);
     plan.signSingle(box, *w);
     inputs.commit(plan);
 }
 
-void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<double> w) {
+void showWeight(Inputs& inputs, QLineEdit* box, std::optional<double> w) {
     if (!w) return inputs.refuseTooLarge();
-    WritePlan plan(inputs.inputs());
+    WritePlan plan(inputs);
     plan.sign(box, *w);
     inputs.commit(plan);
+}
+
+std::pair<std::optional<double>, std::optional<double>> readSection(Inputs& inputs, QLineEdit* diameter,
+                                                                    QLineEdit* length) {
+    const std::optional<double> d = inputs.leadingOrZero(diameter), l = inputs.leadingOrZero(length);
+    // Half a section is a box forgotten; a 0 beside an empty box weighs
+    // nothing either way.
+    if (isBlank(length) && d && *d != 0) inputs.refuse(length, notes::number());
+    if (isBlank(diameter) && l && *l != 0) inputs.refuse(diameter, notes::number());
+    return {d, l};
 }
 
 void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* result) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 #include "common/ui/twips.h"
 #include "workshop/weights.h"
@@ -19,7 +20,7 @@ class QWidget;
 namespace quorvil {
 
 class FormatBox;
-class PressInputs;
+class Inputs;
 
 // Every frame of the weight windows spans its page, kWeightFrameLeft from
 // the page's left edge and kWeightFrameWidth wide; every text box in them is
@@ -32,8 +33,15 @@ constexpr int kWeightBoxHeight = 285;
 // double), in `box`, the one result the press names. No weight (one beyond
 // the range of its precision) or one too large to show (1e15 kg and more)
 // refuses the press at its largest input: the box is emptied.
-void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<float> w);
-void showWeight(PressInputs& inputs, QLineEdit* box, std::optional<double> w);
+void showWeight(Inputs& inputs, QLineEdit* box, std::optional<float> w);
+void showWeight(Inputs& inputs, QLineEdit* box, std::optional<double> w);
+
+// A section or bore the part may leave out, its diameter and its length (or
+// depth), each read as Inputs::leadingOrZero: an empty box counts as 0, but
+// a number other than 0 in one with the other empty refuses at the empty
+// one. {diameter, length}.
+std::pair<std::optional<double>, std::optional<double>> readSection(Inputs& inputs, QLineEdit* diameter,
+                                                                    QLineEdit* length);
 
 // Enter in the frame's boxes, options and lists, all of which its press
 // reads, presses `calculate`; Enter in its result box presses nothing. Call

@@ -261,6 +261,16 @@ void TestNumText::shownValues() {
     QCOMPARE(shownAsSingle(std::numeric_limits<float>::infinity(), Pattern::Fixed4), inf);
     // The largest double's 15 digits round up beyond the double range.
     QCOMPARE(shownAs(std::numeric_limits<double>::max(), Pattern::Fixed0), inf);
+
+    // A box that shows the plain text: 15 digits of a double, 7 of a single.
+    QCOMPARE(shownPlain(1.0 / 3), 0.333333333333333);
+    QCOMPARE(shownPlain(1.02 + double(0.01f)), 1.02999999977648);
+    QCOMPARE(shownPlain(0.2469), 0.2469);
+    QCOMPARE(shownPlainSingle(0.1f), 0.1);
+    QVERIFY(double(0.1f) != 0.1);
+    QVERIFY(std::isnan(shownPlain(std::nan(""))));
+    QCOMPARE(shownPlainSingle(-std::numeric_limits<float>::infinity()), -inf);
+    QCOMPARE(shownPlain(std::numeric_limits<double>::max()), inf);
 }
 
 void TestNumText::writtenTextsReadBack() {

@@ -56,6 +56,8 @@ private slots:
     void noteTakesTheFirstFreeSide();
     void noteGoesAtTheNextKeyOrClick();
     void largestInput();
+    void tooLargeAtTheLargestInputRead();
+    void heldInSinglePrecision();
     void pageOfTheControlComesForward();
     void refusalEmptiesTheResultsButTyping();
     void tableOrKept_data();
@@ -94,6 +96,14 @@ void TestRefusal::inputsSayWhy_data() {
     QTest::newRow("number or empty letters") << "numberOrEmpty" << "1.5x" << "" << number;
     QTest::newRow("combo with unit") << "combo" << "3.5mm" << "3.5" << "";
     QTest::newRow("combo header") << "combo" << "第二系列" << "" << number;
+    QTest::newRow("leading positive") << "leadingPositive" << "7.85g" << "7.85" << "";
+    QTest::newRow("leading positive zero") << "leadingPositive" << "0mm" << "" << positive;
+    QTest::newRow("leading non-zero negative") << "leadingNonZero" << "-2mm" << "-2" << "";
+    QTest::newRow("leading non-zero zero") << "leadingNonZero" << "0" << "" << notes::nonZero();
+    QTest::newRow("combo non-zero zero") << "comboNonZero" << "0mm" << "" << notes::nonZero();
+    QTest::newRow("leading or zero empty") << "leadingOrZero" << " " << "0" << "";
+    QTest::newRow("leading or zero with unit") << "leadingOrZero" << "5mm" << "5" << "";
+    QTest::newRow("leading or zero letters") << "leadingOrZero" << "mm" << "" << number;
 }
 
 void TestRefusal::inputsSayWhy() {
@@ -115,12 +125,16 @@ void TestRefusal::inputsSayWhy() {
     if (reader == QStringLiteral("leading")) v = in.leading(s.left);
     if (reader == QStringLiteral("numberOrEmpty")) v = in.numberOrEmpty(s.left);
     if (reader == QStringLiteral("combo")) v = in.leading(s.combo);
+    if (reader == QStringLiteral("leadingPositive")) v = in.leadingPositive(s.left);
+    if (reader == QStringLiteral("leadingNonZero")) v = in.leadingNonZero(s.left);
+    if (reader == QStringLiteral("comboNonZero")) v = in.leadingNonZero(s.combo);
+    if (reader == QStringLiteral("leadingOrZero")) v = in.leadingOrZero(s.left);
     test::WindowProbe p(&s);
     if (value.isEmpty()) {
         QVERIFY(!v);
         QVERIFY(!in.ok());
-        QVERIFY2(p.refused(reader == QStringLiteral("combo") ? QStringLiteral("combo") : QStringLiteral("left"), note),
-                 p.why());
+        const QString at = reader.startsWith(QStringLiteral("combo")) ? QStringLiteral("combo") : QStringLiteral("left");
+        QVERIFY2(p.refused(at, note), p.why());
     } else {
         QCOMPARE(v, value.toDouble());
         QVERIFY(in.ok());
@@ -301,6 +315,71 @@ void TestRefusal::largestInput() {
     QCOMPARE(largestOf({{s.left, std::nullopt}, {s.right, 0.0}}), s.right);
     QCOMPARE(largestOf({{s.left, 5.0}, {s.right, -5.0}}), s.left);
     QCOMPARE(largestOf({{s.left, std::nullopt}}), nullptr);
+}
+
+// A press whose result cannot be shown refuses at the input of largest
+// magnitude it read, the first of equals; an empty part counts as read.
+void TestRefusal::tooLargeAtTheLargestInputRead() {
+    Sample s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    test::WindowProbe p(&s);
+    s.bottom->setText(QStringLiteral("12.5"));  // an earlier result
+
+    Inputs none({s.bottom});
+    QCOMPARE(none.largest(), nullptr);
+    none.refuseTooLarge();  // nothing read, nothing to refuse at
+    QVERIFY(none.ok());
+    QCOMPARE(none.part(s.left), 0.0);
+    QCOMPARE(none.largest(), s.left);
+
+    s.left->setText(QStringLiteral("5mm"));
+    s.right->setText(QStringLiteral("-5"));
+    s.combo->setEditText(QStringLiteral("0.5"));
+    Inputs in({s.bottom});
+    in.leading(s.combo);
+    QCOMPARE(in.largest(), s.combo);
+    in.number(s.right);
+    in.leading(s.left);
+    QCOMPARE(in.largest(), s.right);
+    WritePlan plan(in);
+    plan.plain(s.bottom, 1e15);
+    QVERIFY(!in.commit(plan));
+    QVERIFY2(p.matches({"bottom="}), p.why());
+    QVERIFY2(p.refused(QStringLiteral("right"), notes::tooLarge()), p.why());
+
+    Inputs fits({s.bottom});
+    fits.number(s.right);
+    WritePlan written(fits);
+    written.plain(s.bottom, 2.5);
+    QVERIFY(fits.commit(written));
+    QVERIFY(fits.ok());
+    QVERIFY2(p.matches({"bottom=2.5"}), p.why());
+}
+
+// A single-precision press holds every value as the nearest single, refuses
+// one beyond the single range, and finds the largest among the held values.
+void TestRefusal::heldInSinglePrecision() {
+    Sample s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    test::WindowProbe p(&s);
+    s.left->setText(QStringLiteral("0.1"));
+    s.right->setText(QStringLiteral("-3e38"));
+    s.combo->setEditText(QStringLiteral("4e38mm"));
+
+    Inputs wide({});
+    QCOMPARE(wide.leading(s.left), 0.1);
+    QCOMPARE(wide.leading(s.combo), 4e38);
+    QVERIFY(wide.ok());
+
+    Inputs in({}, Held::Single);
+    QCOMPARE(in.leading(s.left), double(0.1f));
+    QCOMPARE(in.number(s.right), double(-3e38f));
+    QCOMPARE(in.largest(), s.right);
+    QVERIFY(in.ok());
+    QVERIFY(!in.leading(s.combo));
+    QVERIFY2(p.refused(QStringLiteral("combo"), notes::tooLarge()), p.why());
 }
 
 // Enter may press a default button of a page that is not in front: the

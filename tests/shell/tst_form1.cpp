@@ -51,6 +51,7 @@ class TestForm1 : public quorvil::test::WindowTest<Form1> {
 private slots:
     void opensOnAdvertisingPage();
     void launchButtonsMatchDesign();
+    void tabFollowsTheButtonGrid();
     void converter_data();
     void converter();
     void converterKeystrokes();
@@ -99,6 +100,24 @@ void TestForm1::launchButtonsMatchDesign() {
         p.why());
 }
 
+// Tab moves through the tools page as the buttons stand: the launch buttons
+// row by row, each row left to right, then the mail and web-site buttons.
+void TestForm1::tabFollowsTheButtonGrid() {
+    const int grid[7][3] = {{18, 19, 13}, {0, 17, 20}, {5, 10, 16}, {4, 9, 6}, {8, 3, 11}, {12, 2, 1}, {14, 7, 15}};
+    QStringList expected;
+    for (const auto& row : grid)
+        for (int element : row) expected << QStringLiteral("Command1_%1").arg(element);
+    expected << QStringLiteral("Command21") << QStringLiteral("Command11");
+    p.tab(QStringLiteral("SSTab1"), 1);
+    p.get<QWidget>(expected.first())->setFocus();
+    QStringList visited{w->focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        visited << w->focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
 void TestForm1::converter_data() {
     QTest::addColumn<QString>("inches");
     QTest::addColumn<QString>("mm");
@@ -120,6 +139,13 @@ void TestForm1::converter_data() {
                                     << " 0" << QString();
     QTest::newRow("single precision") << "3.3"
                                       << " 83.82" << QString();
+    // Single precision as the converter holds it: the inch value, and its
+    // product with 25.4 taken in double, each the nearest single. Two singles
+    // multiplied give .06349999; 3.6 inches not held in single, 91.44.
+    QTest::newRow("product of a single and 25.4") << "0.0025"
+                                                  << " .0635" << QString();
+    QTest::newRow("inches held in single") << "3.6"
+                                           << " 91.43999" << QString();
     // Up to 13 digits: the most the box shows whole.
     QTest::newRow("largest that converts") << "3.937e11"
                                            << " 9999980000000" << QString();

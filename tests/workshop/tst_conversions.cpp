@@ -23,13 +23,16 @@ void TestConversions::inchFraction_data() {
     QTest::addColumn<double>("denominator");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("inches");
+    QTest::addColumn<QString>("mm");  // as the window's box shows it
 
-    QTest::newRow("exact fraction") << 0.0 << 5.0 << 16.0 << true << 0.3125;
-    QTest::newRow("zero numerator over 0") << 2.0 << 0.0 << 0.0 << true << 2.0;
-    QTest::newRow("zero numerator over anything") << 2.0 << 0.0 << -0.00001 << true << 2.0;
-    QTest::newRow("numerator over 0") << 1.0 << 1.0 << 0.0 << false << 0.0;
-    QTest::newRow("tiny denominator is a number") << 0.0 << 1.0 << -0.00001 << true << -100000.0;
-    QTest::newRow("overflow") << 0.0 << 1e308 << 1e-308 << false << 0.0;
+    QTest::newRow("exact fraction") << 0.0 << 5.0 << 16.0 << true << 0.3125 << "7.938";
+    QTest::newRow("1-2/3") << 1.0 << 2.0 << 3.0 << true << 5.0 / 3 << "42.333";
+    QTest::newRow("zero numerator over 0") << 2.0 << 0.0 << 0.0 << true << 2.0 << "50.800";
+    QTest::newRow("zero numerator over anything") << 2.0 << 0.0 << -0.00001 << true << 2.0 << "50.800";
+    QTest::newRow("numerator over 0") << 1.0 << 1.0 << 0.0 << false << 0.0 << "";
+    QTest::newRow("tiny denominator is a number") << 0.0 << 1.0 << -0.00001 << true << -100000.0 << "-2540000.000";
+    QTest::newRow("overflow") << 0.0 << 1e308 << 1e-308 << false << 0.0 << "";
+    QTest::newRow("millimetres overflow") << 1e308 << 0.0 << 0.0 << false << 0.0 << "";
 }
 
 void TestConversions::inchFraction() {
@@ -38,9 +41,12 @@ void TestConversions::inchFraction() {
     QFETCH(double, denominator);
     QFETCH(bool, valid);
     QFETCH(double, inches);
-    const auto r = mixedFractionInches(whole, numerator, denominator);
+    QFETCH(QString, mm);
+    const auto r = mixedFractionSize(whole, numerator, denominator);
     QCOMPARE(bool(r), valid);
-    if (valid) QCOMPARE(*r, inches);
+    if (!valid) return;
+    QCOMPARE(r->inches, inches);
+    QCOMPARE(QString::fromStdString(formatPattern(r->millimetres, Pattern::Fixed3)), mm);
 }
 
 // Seconds to three decimals, half away from zero, with the carries.

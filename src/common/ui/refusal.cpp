@@ -192,7 +192,7 @@ QLabel* shownRefusal(const QWidget* window) {
     return n && n->isVisible() ? n : nullptr;
 }
 
-Inputs::Inputs(std::vector<QLineEdit*> results) : results_(std::move(results)) {}
+Inputs::Inputs(std::vector<QLineEdit*> results, Held held) : results_(std::move(results)), held_(held) {}
 
 bool Inputs::writes(const QLineEdit* box) const {
     return std::find(results_.begin(), results_.end(), box) != results_.end();
@@ -214,10 +214,31 @@ bool Inputs::require(bool good, QWidget* control, const QString& note) {
     return good;
 }
 
+std::optional<double> Inputs::hold(QWidget* control, double v) {
+    if (held_ == Held::Single) {
+        const std::optional<float> single = toSingle(v);
+        if (!single) {
+            refuse(control, notes::tooLarge());
+            return std::nullopt;
+        }
+        v = *single;
+    }
+    if (std::fabs(v) > largestMagnitude_) {
+        largestMagnitude_ = std::fabs(v);
+        largest_ = control;
+    }
+    return v;
+}
+
+std::optional<double> Inputs::checked(std::optional<double> v, bool good, QWidget* control, const QString& note) {
+    if (v && !require(good, control, note)) return std::nullopt;
+    return v;
+}
+
 std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading) {
     const std::string t = text.toStdString();
     switch (leading ? leadingFault(t) : strictFault(t)) {
-    case ReadFault::None: return leading ? readLeadingNumber(t) : readStrict(t);
+    case ReadFault::None: return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
     case ReadFault::DecimalComma: refuse(control, notes::decimalPoint()); break;
     case ReadFault::TooLarge: refuse(control, notes::tooLarge()); break;
     case ReadFault::Empty:
@@ -234,19 +255,37 @@ std::optional<double> Inputs::leading(QComboBox* combo) { return read(combo->cur
 
 std::optional<double> Inputs::positive(QLineEdit* box) {
     const std::optional<double> v = number(box);
-    if (v && !require(*v > 0, box, notes::positive())) return std::nullopt;
-    return v;
+    return checked(v, v && *v > 0, box, notes::positive());
 }
 
 std::optional<double> Inputs::nonZero(QLineEdit* box) {
     const std::optional<double> v = number(box);
-    if (v && !require(*v != 0, box, notes::nonZero())) return std::nullopt;
-    return v;
+    return checked(v, v && *v != 0, box, notes::nonZero());
+}
+
+std::optional<double> Inputs::leadingPositive(QLineEdit* box) {
+    const std::optional<double> v = leading(box);
+    return checked(v, v && *v > 0, box, notes::positive());
+}
+
+std::optional<double> Inputs::leadingNonZero(QLineEdit* box) {
+    const std::optional<double> v = leading(box);
+    return checked(v, v && *v != 0, box, notes::nonZero());
+}
+
+std::optional<double> Inputs::leadingNonZero(QComboBox* combo) {
+    const std::optional<double> v = leading(combo);
+    return checked(v, v && *v != 0, combo, notes::nonZero());
 }
 
 std::optional<double> Inputs::part(QLineEdit* box) {
-    if (isBlank(box)) return 0.0;
+    if (isBlank(box)) return hold(box, 0);
     return number(box);
+}
+
+std::optional<double> Inputs::leadingOrZero(QLineEdit* box) {
+    if (isBlank(box)) return hold(box, 0);
+    return leading(box);
 }
 
 std::optional<double> Inputs::numberOrEmpty(QLineEdit* box) {
@@ -259,6 +298,16 @@ std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numer
     if (!w || !n || !q) return std::nullopt;
     if (!require(*n == 0 || *q != 0, denominator, notes::denominator())) return std::nullopt;
     return FractionParts{*w, *n, *q};
+}
+
+void Inputs::refuseTooLarge() {
+    if (largest_) refuse(largest_, notes::tooLarge());
+}
+
+bool Inputs::commit(WritePlan& plan) {
+    if (plan.commit()) return true;
+    refuseTooLarge();
+    return false;
 }
 
 std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, std::optional<double> row) {

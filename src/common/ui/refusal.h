@@ -12,7 +12,12 @@
 //     if (!in.ok()) return;             // refused: w11..w13 are empty
 //     WritePlan plan(in);               // writes only those boxes
 //     ...
-//     if (!plan.commit()) in.refuse(w1, notes::tooLarge());
+//     in.commit(plan);                  // or "数值过大" at the largest
+//                                       // number read, w11..w13 empty
+//
+// A reader gives no value only when the press is refused (numberOrEmpty
+// also for an empty box), so after `if (!in.ok()) return;` every value read
+// is there.
 #pragma once
 
 #include <QString>
@@ -66,6 +71,11 @@ struct FractionParts {
     double denominator;
 };
 
+// How a press holds what is typed. A single-precision press (the weights,
+// the spring) refuses a number beyond the single range ("数值过大"), and
+// every value read is the one held, rounded to single precision.
+enum class Held { Double, Single };
+
 // The inputs of one press, read in the order the press uses them. The first
 // that cannot be used refuses the press; later faults are not shown over it.
 class Inputs {
@@ -75,7 +85,7 @@ public:
     // wrote it (a wire or a tolerance the press reads where its table has no
     // row): the user's own typing stays. Nothing computed was shown, so the
     // boxes are blank, not "--".
-    explicit Inputs(std::vector<QLineEdit*> results);
+    explicit Inputs(std::vector<QLineEdit*> results, Held held = Held::Double);
     Inputs(const Inputs&) = delete;
     Inputs& operator=(const Inputs&) = delete;
 
@@ -95,12 +105,20 @@ public:
     // The leading number of a box its window reads leniently ("12mm" gives
     // 12); no number, a decimal comma after it or a number too large refuses.
     std::optional<double> leading(QLineEdit* box);
+    // The same, above 0 (a density, a width across flats: "须大于0") or
+    // other than 0 (a divisor that may be negative: "不能为0").
+    std::optional<double> leadingPositive(QLineEdit* box);
+    std::optional<double> leadingNonZero(QLineEdit* box);
+    // A dimension a part may leave out: an empty box counts as 0, any other
+    // text is read as leading() reads it.
+    std::optional<double> leadingOrZero(QLineEdit* box);
     // A box a press reads only where its table gives no value, and which
     // the user may leave empty (a wire, a gauge tolerance): an empty box
     // gives no value and refuses nothing; any other text must be a number.
     std::optional<double> numberOrEmpty(QLineEdit* box);
     // The same of an editable combo box's text; it refuses at the combo box.
     std::optional<double> leading(QComboBox* combo);
+    std::optional<double> leadingNonZero(QComboBox* combo);
     // A mixed fraction, each box a part; a numerator other than 0 over an
     // empty or zero denominator refuses at the denominator.
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
@@ -113,11 +131,31 @@ public:
     // True while every input read so far can be used.
     bool ok() const { return ok_; }
 
+    // The control of the largest number read so far, in magnitude (the
+    // first of equal ones), as held: where a result too large to show comes
+    // from. nullptr before any number.
+    QWidget* largest() const { return largest_; }
+    // Refuses the press at largest() with "数值过大".
+    void refuseTooLarge();
+    // Writes `plan`, the press's plan; where a result cannot be shown (not
+    // finite, too large), writes nothing and refuses as refuseTooLarge.
+    // True when written.
+    bool commit(WritePlan& plan);
+
 private:
     // Reads `text`; a fault refuses at `control`.
     std::optional<double> read(const QString& text, QWidget* control, bool leading);
+    // The value as the press holds it (refused beyond the single range),
+    // remembered for largest().
+    std::optional<double> hold(QWidget* control, double v);
+    // `v`, unless it fails `good`: then refused at `control` with `note`.
+    std::optional<double> checked(std::optional<double> v, bool good, QWidget* control, const QString& note);
+
     std::vector<QLineEdit*> results_;
+    Held held_;
     bool ok_ = true;
+    QWidget* largest_ = nullptr;
+    double largestMagnitude_ = -1;
 };
 
 // A box filled from a table that the user may also type into (a wire, a

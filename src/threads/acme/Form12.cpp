@@ -19,9 +19,6 @@
 #include "common/ui/refusal.h"
 #include "common/ui/viewtext.h"
 #include "common/ui/writeplan.h"
-#include "common/units.h"
-#include "threads/acme/acmelimits.h"
-#include "threads/acme/limitboxes.h"
 #include "threads/acme/stubacme.h"
 
 using namespace quorvil;
@@ -112,23 +109,24 @@ void Form12::ListN_Click() {
     if (!in.require(row && *row < int(kStubAcmeSizeCount), ListN, notes::pickSize())) return;
     const StubAcmeSize& s = stubAcmeSizes()[std::size_t(*row)];
 
+    const StubAcmeSizeMm mm = stubAcmeSizeMm(s);
+
     WritePlan plan(in);
     plan.plain(N[1], double(s.threadsPerInch));
     // Each pair of inch limits, then the first limit in mm and the pair's
-    // difference in mm, both from the two inch boxes as they then read.
-    auto pair = [&](int i, double first, double second, bool lowerDeviation) {
+    // tolerance in mm.
+    auto pair = [&](int i, double first, double second, const LimitPairMm& m) {
         plan.plain(N[i], first);
         plan.plain(N[i + 1], second);
-        // Not finite, a limit shows nothing, and the plan writes nothing.
-        if (const std::optional<double> a = plan.shown(N[i])) plan.plain(N[i + 2], *a * kMillimetresPerInch);
-        plan.plain(N[i + 3], lowerDeviation ? shownRangeMm(plan, N[i], N[i + 1]) : shownRangeMm(plan, N[i + 1], N[i]));
+        plan.plain(N[i + 2], m.firstMm);
+        plan.plain(N[i + 3], m.toleranceMm);
     };
-    pair(2, s.extMajorMax, s.extMajorMin, true);
-    pair(6, s.extPitchMax, s.extPitchMin, true);
-    pair(10, s.extMinorMax, s.extMinorMin, true);
-    pair(14, s.intMajorMin, s.intMajorMax, false);
-    pair(18, s.intPitchMin, s.intPitchMax, false);
-    pair(22, s.intMinorMin, s.intMinorMax, false);
+    pair(2, s.extMajorMax, s.extMajorMin, mm.extMajor);
+    pair(6, s.extPitchMax, s.extPitchMin, mm.extPitch);
+    pair(10, s.extMinorMax, s.extMinorMin, mm.extMinor);
+    pair(14, s.intMajorMin, s.intMajorMax, mm.intMajor);
+    pair(18, s.intPitchMin, s.intPitchMax, mm.intPitch);
+    pair(22, s.intMinorMin, s.intMinorMax, mm.intMinor);
     // No wire at 2 threads per inch: both boxes show "--" rather than keep
     // the wire and M value of the size picked before.
     plan.plain(N[26], s.wireMm);

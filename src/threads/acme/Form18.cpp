@@ -20,8 +20,6 @@
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
 #include "common/units.h"
-#include "threads/acme/acmelimits.h"
-#include "threads/acme/limitboxes.h"
 #include "threads/acme/stubacme.h"
 #include "threads/common/inchinputs.h"
 #include "threads/common/inchsizeentry.h"
@@ -134,13 +132,11 @@ void Form18::Command5_Click() {
     const double n = *nRead;
     const StubAcmeLimits L = stubAcmeLimits(D, n);
 
-    // Each tolerance of a pair of inch limits is taken from the two boxes as
-    // they will show: s5 the 7-digit D, the others rounded to four decimals.
     WritePlan plan(in);
     plan.plain(s[6], L.extMajorMin);
     plan.plainSingle(s[5], D);
     plan.plain(s[7], L.extMajorMaxMm);
-    plan.plain(s[8], shownRangeMm(plan, s[5], s[6]));
+    plan.plain(s[8], L.extMajorTolMm);
     plan.plain(s[9], L.extPitchMax);
     plan.plain(s[10], L.extPitchMin);
     plan.plain(s[11], L.extPitchMaxMm);
@@ -152,7 +148,7 @@ void Form18::Command5_Click() {
     plan.plain(s[17], L.intMajorMin);
     plan.plain(s[18], L.intMajorMax);
     plan.plain(s[19], L.intMajorMinMm);
-    plan.plain(s[20], shownRangeMm(plan, s[18], s[17]));
+    plan.plain(s[20], L.intMajorTolMm);
     plan.plain(s[21], L.intPitchMin);
     plan.plain(s[22], L.intPitchMax);
     plan.plain(s[23], L.intPitchMinMm);
@@ -160,7 +156,7 @@ void Form18::Command5_Click() {
     plan.plain(s[25], L.intMinorMin);
     plan.plain(s[26], L.intMinorMax);
     plan.plain(s[27], L.intMinorMinMm);
-    plan.plain(s[28], shownRangeMm(plan, s[26], s[25]));
+    plan.plain(s[28], L.intMinorTolMm);
     // A result too large to show comes from a large size or a coarse pitch:
     // refused at the larger.
     if (!plan.commit())

@@ -12,18 +12,16 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/labels.h"
-#include "common/ui/linesketch.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
 #include "common/units.h"
 #include "threads/acme/acmeclass.h"
 #include "threads/acme/acmelimits.h"
-#include "threads/acme/limitboxes.h"
 #include "threads/common/inchgauge.h"
+#include "threads/common/inchgaugeframe.h"
 #include "threads/common/inchinputs.h"
 #include "threads/common/inchsizeentry.h"
-#include "threads/common/plugsketch.h"
 
 using namespace quorvil;
 using namespace quorvil::acme;
@@ -42,19 +40,21 @@ Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACME�
 
     QWidget* internal = buildInternal();
     QWidget* wires = buildWires();
-    QWidget* gauges = buildGauges();
-    results_ = inch::boxesIn({external, internal, wires, gauges});
+    gauge_ = new inch::GaugeFrame(this, inch::GaugeFrame::Layout::Acme, {225, 5760, 6285, 3600});
+    results_ = inch::boxesIn({external, internal, wires, gauge_});
     // The calculation reads the size, the class and, where their tables have
     // no row for the threads per inch, the wires and gauge tolerances the
     // user typed.
-    setDefaultButton(Command5, {txtw1, txtw2, txtw3, w4, Op1, Op2, Op3, Text1, w19, A10, A12});
+    using Role = inch::GaugeFrame::Role;
+    setDefaultButton(Command5, {txtw1, txtw2, txtw3, w4, Op1, Op2, Op3, Text1, w19, gauge_->box(Role::GoTolerance),
+                                gauge_->box(Role::NoGoTolerance)});
 
-    // Focus: the four inputs, the two buttons, then the results.
-    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,    Command5, print, w5,    w6,    w7,     w8,    w9,    w10,
-                          w11,   w12,   w13,   w14,   w15,      w16,   w17,   w18,   w20,    w21,   w22,   w23,
-                          w24,   w25,   w26,   w27,   w28,      w29,   w30,   w31,   w32,    w33,   Text1, Text2,
-                          Text4, w19,   Text5, Text7, A1,       A4,    A2,    A3,    A10,    Text3, Text6, Text10,
-                          A11,   A5,    A13,   A6,    A7,       A12,   Text9, Text8, Text11, A8};
+    // Focus: the four inputs, the two buttons, then the results, the
+    // gauges' in the frame's order.
+    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,  Command5, print, w5,    w6,    w7,    w8,  w9,    w10,  w11, w12,
+                          w13,   w14,   w15,   w16, w17,      w18,   w20,   w21,   w22,   w23, w24,   w25,  w26, w27,
+                          w28,   w29,   w30,   w31, w32,      w33,   Text1, Text2, Text4, w19, Text5, Text7};
+    for (int r = 0; r < inch::GaugeFrame::kRoles; ++r) order << gauge_->box(inch::GaugeFrame::Role(r));
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -188,57 +188,6 @@ QWidget* Form21::buildWires() {
     return f;
 }
 
-QWidget* Form21::buildGauges() {
-    QGroupBox* f =
-        makeFrame(this, arrayName(QStringLiteral("Frame3"), 11), QStringLiteral("螺纹规参数"), {225, 5760, 6285, 3600});
-    new LineSketch(f, inch::plugGaugeSketch(3600));
-    label(f, QStringLiteral("螺通规"), {2100, 165, 720, 255});
-    label(f, QStringLiteral("螺止规"), {2970, 165, 720, 255});
-    label(f, QStringLiteral("单位:MM"), {5220, 165, 900, 255});
-
-    // GO half.
-    // Left of the major diameter's dimension line, between its extension lines.
-    label(f, QStringLiteral("大径"), {150, 420, 480, 255});
-    A1 = makeBox(f, QStringLiteral("A1"), {180, 675, 885, 285});
-    label(f, QStringLiteral("+"), {1080, 525, 135, 255});
-    A4 = makeFormatBox(f, QStringLiteral("A4"), Pattern::Fixed3, {1215, 495, 615, 285});
-    label(f, QStringLiteral("螺纹长度"), {195, 1380, 780, 255});
-    A2 = makeFormatBox(f, QStringLiteral("A2"), Pattern::Fixed0, {1140, 1350, 540, 285});
-    label(f, QStringLiteral("中径"), {480, 1965, 540, 255});
-    A3 = makeFormatBox(f, QStringLiteral("A3"), Pattern::Fixed3, {1035, 1935, 915, 285});
-    label(f, QStringLiteral("+"), {1980, 1830, 135, 255});
-    A10 = makeFormatBox(f, QStringLiteral("A10"), Pattern::Fixed3, {2115, 1800, 615, 285});
-    label(f, QStringLiteral("优先三针M值"), {60, 2325, 1065, 255});
-    Text3 = makeFormatBox(f, QStringLiteral("Text3"), Pattern::Fixed3, {1125, 2295, 870, 285});
-    label(f, QStringLiteral("+"), {2025, 2235, 135, 255});
-    Text6 = makeBox(f, QStringLiteral("Text6"), {2160, 2205, 615, 285});
-    label(f, QStringLiteral("磨损极限优先三针M值"), {60, 2730, 1785, 255});
-    Text10 = makeFormatBox(f, QStringLiteral("Text10"), Pattern::Fixed3, {1845, 2700, 795, 285});
-    label(f, QStringLiteral("小径"), {480, 3135, 540, 255});
-    A11 = makeFormatBox(f, QStringLiteral("A11"), Pattern::Fixed3, {1035, 3105, 840, 285});
-
-    // NO-GO half.
-    label(f, QStringLiteral("大径"), {3900, 435, 480, 255});
-    A5 = makeFormatBox(f, QStringLiteral("A5"), Pattern::Fixed3, {3780, 675, 780, 285});
-    label(f, QStringLiteral("-"), {4575, 840, 105, 255});
-    A13 = makeFormatBox(f, QStringLiteral("A13"), Pattern::Fixed3, {4680, 810, 615, 285});
-    label(f, QStringLiteral("螺纹长度"), {3720, 1350, 780, 255});
-    A6 = makeFormatBox(f, QStringLiteral("A6"), Pattern::Fixed0, {4500, 1320, 735, 285});
-    label(f, QStringLiteral("中径"), {3540, 1920, 540, 255});
-    A7 = makeFormatBox(f, QStringLiteral("A7"), Pattern::Fixed3, {4095, 1890, 870, 285});
-    label(f, QStringLiteral("-"), {5055, 2010, 105, 255});
-    A12 = makeFormatBox(f, QStringLiteral("A12"), Pattern::Fixed3, {5175, 1980, 615, 285});
-    label(f, QStringLiteral("优先三针M值"), {3015, 2280, 1080, 255});
-    Text9 = makeFormatBox(f, QStringLiteral("Text9"), Pattern::Fixed3, {4095, 2250, 870, 285});
-    label(f, QStringLiteral("-"), {5055, 2460, 105, 255});
-    Text8 = makeBox(f, QStringLiteral("Text8"), {5175, 2430, 615, 285});
-    label(f, QStringLiteral("磨损极限优先三针M值"), {3015, 2775, 1800, 255});
-    Text11 = makeFormatBox(f, QStringLiteral("Text11"), Pattern::Fixed3, {4815, 2745, 840, 285});
-    label(f, QStringLiteral("小径"), {3540, 3135, 540, 255});
-    A8 = makeFormatBox(f, QStringLiteral("A8"), Pattern::Fixed3, {4095, 3105, 855, 285});
-    return f;
-}
-
 AcmeClass Form21::selectedClass() const {
     return Op3->isChecked() ? AcmeClass::G4 : Op2->isChecked() ? AcmeClass::G3 : AcmeClass::G2;
 }
@@ -273,9 +222,8 @@ void Form21::Command5_Click() {
     const auto wires = acmeWires(*n);
     const auto preferred = tableOrKept(in, plan, Text1, wires ? std::optional(wires->preferred) : std::nullopt);
     const auto second = tableOrKept(in, plan, w19, wires ? std::optional(wires->second) : std::nullopt);
-    const auto gaugeTol = inch::gaugePitchToleranceMm(*n, gaugeColumn(cls));
-    const auto goTol = tableOrKept(in, plan, A10, gaugeTol);
-    const auto noGoTol = tableOrKept(in, plan, A12, gaugeTol);
+    const inch::GaugeFrame::Tolerances gaugeTol =
+        gauge_->readTolerances(in, plan, inch::gaugePitchToleranceMm(*n, gaugeColumn(cls)));
     if (!in.ok()) return;
 
     const ExternalLimits e = externalLimits(*D, *n, k);
@@ -284,10 +232,7 @@ void Form21::Command5_Click() {
     const inch::ThreadMValues m = threadMValues(*D, *n, k, preferred, second);
     inch::stageOverWire(in, plan, Text2, Text1, m.preferred);
     inch::stageOverWire(in, plan, Text5, w19, m.second);
-    stageGauges(in, plan, gaugeBlock(cls, *n, e, i, preferred, noGoTol));
-    // The gauge pitch tolerances beside the M values over the gauges.
-    inch::copyKept(plan, Text6, A10, goTol);
-    inch::copyKept(plan, Text8, A12, noGoTol);
+    gauge_->stage(in, plan, gaugeBlock(cls, *n, e, i, preferred, gaugeTol.noGo), Text1, gaugeTol);
 
     // A result over a wire with no finite number has refused already. A
     // result too large to show comes from a large size, a coarse pitch, or
@@ -297,18 +242,17 @@ void Form21::Command5_Click() {
                              {w4, kMillimetresPerInch / *n},
                              {Text1, preferred},
                              {w19, second},
-                             {A10, goTol},
-                             {A12, noGoTol}}),
+                             {gauge_->box(inch::GaugeFrame::Role::GoTolerance), gaugeTol.go},
+                             {gauge_->box(inch::GaugeFrame::Role::NoGoTolerance), gaugeTol.noGo}}),
                   notes::tooLarge());
 }
 
-// The limits of size; each tolerance of a pair of inch limits is taken from
-// the two limits as shown.
+// The limits of size.
 void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const InternalLimits& i) {
     plan.plain(w6, e.majorMin);
     plan.plainSingle(w5, e.majorMax);
     plan.plain(w7, e.majorMaxMm);
-    plan.plain(w8, shownRangeMm(plan, w5, w6));
+    plan.plain(w8, e.majorTolMm);
     plan.plain(w9, e.pitchMax);
     plan.plain(w10, e.pitchMin);
     plan.plain(w11, e.pitchMaxMm);
@@ -320,7 +264,7 @@ void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const Interna
     plan.plainSingle(w20, i.majorMin);
     plan.plain(w21, i.majorMax);
     plan.plain(w22, i.majorMinMm);
-    plan.plain(w23, shownRangeMm(plan, w21, w20));
+    plan.plain(w23, i.majorTolMm);
     plan.plain(w24, i.pitchMin);
     plan.plain(w25, i.pitchMax);
     plan.plain(w26, i.pitchMinMm);
@@ -328,29 +272,10 @@ void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const Interna
     plan.plain(w28, i.minorMin);
     plan.plain(w29, i.minorMax);
     plan.plain(w30, i.minorMinMm);
-    plan.plain(w31, shownRangeMm(plan, w29, w28));
+    plan.plain(w31, i.minorTolMm);
     // The three-wire M values' tolerance, as w12 shows it.
     plan.copy(Text7, w12);
     plan.copy(Text4, w12);
-}
-
-// The gauge sizes and the M values over the preferred wire at the gauge
-// pitch diameters (Text3 GO, Text9 NO-GO) and at their wear limits.
-void Form21::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g) {
-    plan.plain(A2, g.goLength);
-    plan.plain(A6, g.noGoLength);
-    plan.plain(A1, g.goMajor);
-    plan.plain(A4, g.majorToleranceMm);
-    plan.plain(A3, g.goPitch);
-    plan.plain(A11, g.minor);
-    plan.plain(A8, g.minor);
-    plan.plain(A5, g.noGoMajor);
-    plan.plain(A13, g.majorToleranceMm);
-    plan.plain(A7, g.noGoPitch);
-    inch::stageOverWire(in, plan, Text3, Text1, g.goM);
-    inch::stageOverWire(in, plan, Text9, Text1, g.noGoM);
-    inch::stageOverWire(in, plan, Text10, Text1, g.goWearM);
-    inch::stageOverWire(in, plan, Text11, Text1, g.noGoWearM);
 }
 
 void Form21::Commandacme_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandacme"))); }

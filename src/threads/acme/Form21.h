@@ -16,8 +16,10 @@ class QRadioButton;
 
 namespace quorvil {
 class FormatBox;
-class Inputs;
 class WritePlan;
+namespace inch {
+class GaugeFrame;
+}
 }  // namespace quorvil
 
 class Form21 : public quorvil::ToolWindow {
@@ -31,13 +33,11 @@ private:
     quorvil::acme::AcmeClass selectedClass() const;
     void stageLimits(quorvil::WritePlan& plan, const quorvil::acme::ExternalLimits& e,
                      const quorvil::acme::InternalLimits& i);
-    void stageGauges(quorvil::Inputs& in, quorvil::WritePlan& plan, const quorvil::inch::GaugeBlock& g);
     // Each frame of results returns its frame.
     void buildInput();
     QWidget* buildExternal();
     QWidget* buildInternal();
     QWidget* buildWires();
-    QWidget* buildGauges();
 
     // What the calculation writes: every box of the four result frames.
     std::vector<QLineEdit*> results_;
@@ -64,9 +64,5 @@ private:
     Box *Text1 = nullptr, *Text4 = nullptr, *w19 = nullptr, *Text7 = nullptr;
     FBox *Text2 = nullptr, *Text5 = nullptr;
     // Gauges: GO on the left, NO-GO on the right.
-    Box *A1 = nullptr, *Text6 = nullptr, *Text8 = nullptr;
-    FBox *A2 = nullptr, *A3 = nullptr, *A4 = nullptr, *A10 = nullptr, *A11 = nullptr;
-    FBox *Text3 = nullptr, *Text10 = nullptr;
-    FBox *A5 = nullptr, *A6 = nullptr, *A7 = nullptr, *A8 = nullptr, *A12 = nullptr, *A13 = nullptr;
-    FBox *Text9 = nullptr, *Text11 = nullptr;
+    quorvil::inch::GaugeFrame* gauge_ = nullptr;
 };

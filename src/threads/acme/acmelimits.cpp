@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/numtext.h"
+#include "common/rowsearch.h"
 
 namespace quorvil::acme {
 
@@ -58,6 +59,7 @@ ExternalLimits externalLimits(float D, double n, const ClassConstants& k) {
     e.majorMin = isFineThread(n) ? d - 0.005 : d - (1 / n) * 0.05;
     e.majorMax = D;
     e.majorMaxMm = d * kMillimetresPerInch;
+    e.majorTolMm = shownRangeMm(shownAsSingle(e.majorMax, inch::kInchPattern), shownAs(e.majorMin, inch::kInchPattern));
     e.pitchMax = (d - (1 / n) * 0.5) - a;
     e.pitchMin = ((d - (1 / n) * 0.5) - T) - a;
     e.pitchMaxMm = ((d - (1 / n) * 0.5) - a) * kMillimetresPerInch;
@@ -79,6 +81,7 @@ InternalLimits internalLimits(float D, double n, const ClassConstants& k) {
     i.majorMin = static_cast<float>(dc);
     i.majorMax = isFineThread(n) ? dc + 0.01 : dc + 0.02;
     i.majorMinMm = dc * kMillimetresPerInch;
+    i.majorTolMm = shownRangeMm(shownAs(i.majorMax, inch::kInchPattern), shownAsSingle(i.majorMin, inch::kInchPattern));
     i.pitchMin = d - (1 / n) * 0.5;
     i.pitchMax = (d - (1 / n) * 0.5) + T;
     i.pitchMinMm = (d - (1 / n) * 0.5) * kMillimetresPerInch;
@@ -86,6 +89,7 @@ InternalLimits internalLimits(float D, double n, const ClassConstants& k) {
     i.minorMin = d - 1 / n;
     i.minorMax = isFineThread(n) ? (d - 1 / n) + 0.005 : 0.05 / n + (d - 1 / n);
     i.minorMinMm = (d - 1 / n) * kMillimetresPerInch;
+    i.minorTolMm = shownRangeMm(shownAs(i.minorMax, inch::kInchPattern), shownAs(i.minorMin, inch::kInchPattern));
     return i;
 }
 
@@ -96,15 +100,15 @@ double externalPitchMaxMm(float D, double n, const ClassConstants& k) {
 double threadDepthMm(double n) { return (0.5 / n + 0.01) * kMillimetresPerInch; }
 
 std::optional<double> toolTipWidthMm(double n) {
-    for (const ToolTipRow& r : kToolTipWidths)
-        if (r.n == n) return r.widthMm;
-    return std::nullopt;
+    const ToolTipRow* r = rowWithKey(kToolTipWidths, n, &ToolTipRow::n);
+    if (!r) return std::nullopt;
+    return r->widthMm;
 }
 
 std::optional<AcmeWires> acmeWires(double n) {
-    for (const WireRow& r : kWires)
-        if (r.n == n) return r.wires;
-    return std::nullopt;
+    const WireRow* r = rowWithKey(kWires, n, &WireRow::n);
+    if (!r) return std::nullopt;
+    return r->wires;
 }
 
 inch::ThreadMValues threadMValues(float D, double n, const ClassConstants& k, std::optional<double> preferredWire,

@@ -5,6 +5,12 @@
 // inch. Every formula keeps its own order of operations: the results are
 // shown with up to 15 digits, so a regrouped formula would show different
 // last digits.
+//
+// The major diameters of both threads and the internal minor diameters show
+// four decimals (inch::kInchPattern; D and the internal minimum major
+// diameter as their 7-digit single text rounded). The tolerance beside each
+// of those pairs is the difference of the two limits as shown, in mm: it is
+// what a user reading the two boxes works out.
 #pragma once
 
 #include <optional>
@@ -20,7 +26,8 @@ struct ExternalLimits {
     float majorMax;  // D itself
     double majorMin;
     double majorMaxMm;
-    double pitchMax;  // basic pitch diameter less the allowance
+    double majorTolMm;  // from the two limits as shown
+    double pitchMax;    // basic pitch diameter less the allowance
     double pitchMin;
     double pitchMaxMm;
     double pitchTolMm;  // T
@@ -35,20 +42,22 @@ struct InternalLimits {
     float majorMin;   // D + c, rounded to single precision
     double majorMax;  // from D + c unrounded
     double majorMinMm;
-    double pitchMin;  // basic pitch diameter D - 0.5 P
+    double majorTolMm;  // from the two limits as shown
+    double pitchMin;    // basic pitch diameter D - 0.5 P
     double pitchMax;
     double pitchMinMm;
     double pitchTolMm;  // T
     double minorMin;    // D - P
     double minorMax;
     double minorMinMm;
+    double minorTolMm;  // from the two limits as shown
 };
 
 ExternalLimits externalLimits(float D, double n, const ClassConstants& k);
 InternalLimits internalLimits(float D, double n, const ClassConstants& k);
 
 // The tolerance shown beside a pair of inch limits: the difference of the
-// two limits as shown (four decimals), in millimetres.
+// two limits as their boxes show them, in millimetres.
 inline double shownRangeMm(double shownUpper, double shownLower) {
     return (shownUpper - shownLower) * kMillimetresPerInch;
 }

@@ -1,7 +1,9 @@
 #include "threads/acme/stubacme.h"
 
+#include "common/numtext.h"
 #include "common/units.h"
 #include "threads/acme/acmelimits.h"
+#include "threads/common/inchgauge.h"
 
 namespace quorvil::acme {
 
@@ -47,6 +49,17 @@ constexpr std::array<StubAcmeSize, kStubAcmeSizeCount> kSizes{{
 
 const std::array<StubAcmeSize, kStubAcmeSizeCount>& stubAcmeSizes() { return kSizes; }
 
+StubAcmeSizeMm stubAcmeSizeMm(const StubAcmeSize& s) {
+    // Each pair as its two boxes show it, first limit first.
+    const auto pair = [](double first, double second, bool firstIsUpper) {
+        const double a = shownPlain(first), b = shownPlain(second);
+        return LimitPairMm{a * kMillimetresPerInch, firstIsUpper ? shownRangeMm(a, b) : shownRangeMm(b, a)};
+    };
+    return {pair(s.extMajorMax, s.extMajorMin, true),  pair(s.extPitchMax, s.extPitchMin, true),
+            pair(s.extMinorMax, s.extMinorMin, true),  pair(s.intMajorMin, s.intMajorMax, false),
+            pair(s.intPitchMin, s.intPitchMax, false), pair(s.intMinorMin, s.intMinorMax, false)};
+}
+
 StubAcmeLimits stubAcmeLimits(float D, double n) {
     const ClassConstants& k = kClass2G;
     const double d = D;
@@ -57,6 +70,7 @@ StubAcmeLimits stubAcmeLimits(float D, double n) {
     StubAcmeLimits s{};
     s.extMajorMin = d - 0.05 * P;
     s.extMajorMaxMm = kMillimetresPerInch * d;
+    s.extMajorTolMm = shownRangeMm(shownPlainSingle(D), shownAs(s.extMajorMin, inch::kInchPattern));
     s.extPitchMax = d - 0.3 * P - a;
     s.extPitchMin = d - 0.3 * P - T - a;
     s.extPitchMaxMm = kMillimetresPerInch * (d - 0.3 * P - a);
@@ -67,12 +81,14 @@ StubAcmeLimits stubAcmeLimits(float D, double n) {
     s.intMajorMin = d + c;
     s.intMajorMax = d + c + T;
     s.intMajorMinMm = kMillimetresPerInch * (d + c);
+    s.intMajorTolMm = shownRangeMm(shownAs(s.intMajorMax, inch::kInchPattern), shownPlain(s.intMajorMin));
     s.intPitchMin = d - 0.3 * P;
     s.intPitchMax = d - 0.3 * P + T;
     s.intPitchMinMm = kMillimetresPerInch * (d - 0.3 * P);
     s.intMinorMin = d - 0.6 * P;
     s.intMinorMax = d - 0.6 * P + 0.05 * P;
     s.intMinorMinMm = kMillimetresPerInch * (d - 0.6 * P);
+    s.intMinorTolMm = shownRangeMm(shownAs(s.intMinorMax, inch::kInchPattern), shownPlain(s.intMinorMin));
     return s;
 }
 

@@ -31,6 +31,20 @@ struct StubAcmeSize {
 inline constexpr std::size_t kStubAcmeSizeCount = 23;
 const std::array<StubAcmeSize, kStubAcmeSizeCount>& stubAcmeSizes();
 
+// The millimetre columns beside a pair of a standard size's inch limits:
+// the first limit (the external maximum, the internal minimum) in mm, and
+// the pair's tolerance in mm from the two limits as shown. The table window
+// shows the stored limits as written, so these are the stored values.
+struct LimitPairMm {
+    double firstMm;
+    double toleranceMm;
+};
+struct StubAcmeSizeMm {
+    LimitPairMm extMajor, extPitch, extMinor;
+    LimitPairMm intMajor, intPitch, intMinor;
+};
+StubAcmeSizeMm stubAcmeSizeMm(const StubAcmeSize& s);
+
 // The stub thread's crest clearance: 0.01 inch above 10 threads per inch,
 // 0.02 inch at 10 and coarser. Unlike the general-purpose thread's clearance
 // (single precision, fine from 12) it is the double nearest each value.
@@ -39,9 +53,16 @@ inline double stubCrestClearance(double threadsPerInch) { return threadsPerInch 
 // Limits of size of a stub ACME pair of class 2G, D the nominal diameter in
 // inches (single precision), n the threads per inch. Each keeps its formula's
 // own order of operations, since several are shown with 15 digits.
+//
+// The maximum major diameter of the external thread (D, its 7-digit single
+// text) and the minimum major and minor diameters of the internal thread show
+// as written; their partners show four decimals (inch::kInchPattern). The
+// tolerance beside each of those three pairs is the difference of the two
+// limits as shown, in mm.
 struct StubAcmeLimits {
     double extMajorMin;    // D - 0.05 P
     double extMajorMaxMm;  // 25.4 D
+    double extMajorTolMm;  // from the two limits as shown
     double extPitchMax;    // D - 0.3 P - a
     double extPitchMin;    // D - 0.3 P - T - a
     double extPitchMaxMm;
@@ -52,12 +73,14 @@ struct StubAcmeLimits {
     double intMajorMin;  // D + c
     double intMajorMax;  // D + c + T
     double intMajorMinMm;
-    double intPitchMin;  // D - 0.3 P
-    double intPitchMax;  // D - 0.3 P + T
+    double intMajorTolMm;  // from the two limits as shown
+    double intPitchMin;    // D - 0.3 P
+    double intPitchMax;    // D - 0.3 P + T
     double intPitchMinMm;
     double intMinorMin;  // D - 0.6 P
     double intMinorMax;  // D - 0.6 P + 0.05 P
     double intMinorMinMm;
+    double intMinorTolMm;  // from the two limits as shown
 };
 
 StubAcmeLimits stubAcmeLimits(float D, double n);

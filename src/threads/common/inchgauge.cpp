@@ -3,8 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "common/units.h"
-
+#include "common/rowsearch.h"
 #include "common/units.h"
 
 namespace quorvil::inch {
@@ -34,17 +33,16 @@ constexpr std::array<ToleranceRow, 11> kPitchTolerance{{
 }  // namespace
 
 std::optional<double> gaugePitchToleranceMm(double n, GaugeColumn column) {
-    for (const ToleranceRow& r : kPitchTolerance) {
-        if (r.n == n) return (column == GaugeColumn::Standard ? r.standardInch : r.acmeFineInch) * kMillimetresPerInch;
-    }
-    return std::nullopt;
+    const ToleranceRow* r = rowWithKey(kPitchTolerance, n, &ToleranceRow::n);
+    if (!r) return std::nullopt;
+    return (column == GaugeColumn::Standard ? r->standardInch : r->acmeFineInch) * kMillimetresPerInch;
 }
 
 double goThreadLengthMm(double n) { return kMillimetresPerInch / n * 8; }
 double noGoThreadLengthMm(double n) { return kMillimetresPerInch / n * 5; }
 
 bool fineMajorAllowances(double n) { return n > 10; }
-double majorToleranceMm(double n) { return fineMajorAllowances(n) ? 0.0254 : 0.0508; }
+double majorToleranceMm(double n) { return (fineMajorAllowances(n) ? 0.001 : 0.002) * kMillimetresPerInch; }
 
 double goMajorDiameterMm(double internalMajorMinInch, double n) {
     const double allowance = fineMajorAllowances(n) ? 0.005 : 0.01;

@@ -2,30 +2,33 @@
 
 #include "threads/common/threewire.h"
 
-namespace quorvil::metric {
+namespace quorvil {
 
-double basicPitchDiameter(double d, double p) { return d - p * 0.64952; }
+double metricBasicPitchDiameter(double d, double p) { return d - p * 0.64952; }
 
-double basicMinorDiameter(double d, double p) { return d - p * 1.0825; }
+double metricBasicMinorDiameter(double d, double p) { return d - p * 1.0825; }
 
-MetricGaugeBlock metricGaugeBlock(double d, double p, double td2, const GaugeTolerance& g) {
-    const double d2 = basicPitchDiameter(d, p);
+MetricGaugeBlock metricGaugeBlock(double d, double p, double td2, const std::optional<GaugeTolerance>& g) {
     MetricGaugeBlock b{};
-    b.goMajor = (d + g.Z) + g.T;
-    b.goMajorLowerDev = -2 * g.T;
-    b.goPitch = (d2 + g.Z) + g.T / 2;
-    b.goPitchLowerDev = -g.T;
-    b.noGoMajor = ((td2 + d2) + (3 * g.T) / 2) + 0.2 * p;
-    b.noGoMajorLowerDev = -2 * g.T;
-    b.noGoPitch = (td2 + d2) + g.T;
-    b.noGoPitchLowerDev = -g.T;
+    if (!g) return b;
+    const double d2 = metricBasicPitchDiameter(d, p);
+    b.goMajor = (d + g->Z) + g->T;
+    b.goMajorLowerDev = -2 * g->T;
+    b.goPitch = (d2 + g->Z) + g->T / 2;
+    b.goPitchLowerDev = -g->T;
+    b.noGoMajor = ((td2 + d2) + (3 * g->T) / 2) + 0.2 * p;
+    b.noGoMajorLowerDev = -2 * g->T;
+    b.noGoPitch = (td2 + d2) + g->T;
+    b.noGoPitchLowerDev = -g->T;
     return b;
 }
 
-GaugeMValues gaugeMValues(const MetricGaugeBlock& b, double p, std::optional<double> wire) {
-    if (!wire) return {};
-    return {metricThreeWireM(PitchDiameter{b.goPitch}, Wire{*wire}, Pitch{p}),
-            metricThreeWireM(PitchDiameter{b.noGoPitch}, Wire{*wire}, Pitch{p})};
+MetricGaugeMValues metricGaugeMValues(const MetricGaugeBlock& b, double p, std::optional<double> wire) {
+    const auto over = [&](const std::optional<double>& pitch) -> std::optional<double> {
+        if (!pitch || !wire) return std::nullopt;
+        return metricThreeWireM(PitchDiameter{*pitch}, Wire{*wire}, Pitch{p});
+    };
+    return {over(b.goPitch), over(b.noGoPitch)};
 }
 
-}  // namespace quorvil::metric
+}  // namespace quorvil

@@ -111,6 +111,10 @@ void Form15::buildInternalPage(QWidget* page) {
     w28 = makeBox(gauge, QStringLiteral("w28"), {90, 675, 735, 270});
     // Right of the GO end's edge, not on it.
     label(gauge, QStringLiteral("0"), {1035, 600, 240, 210});
+    // The window's design has an empty label beside each major-diameter
+    // deviation box (this one and the NO-GO one): it shows nothing, lies
+    // under the box made after it, and stays so that the page holds the
+    // controls its design lists.
     label(gauge, QString(), {840, 720, 240, 210});
     w29 = makeBox(gauge, QStringLiteral("w29"), {870, 810, 720, 270});
     Text1 = makeBox(gauge, QStringLiteral("Text1"), {1110, 1320, 600, 270});
@@ -171,8 +175,8 @@ void Form15::Command1_Click() {
     const std::optional<WirePair> wires = wiresForPitch(P);
     const std::optional<double> td2 = internalPitchDiameterTolerance(cls, D, P);
     const std::optional<double> td1 = internalMinorDiameterTolerance(cls, P);
-    const double d2 = basicPitchDiameter(D, P);
-    const double d1 = basicMinorDiameter(D, P);
+    const double d2 = metricBasicPitchDiameter(D, P);
+    const double d1 = metricBasicMinorDiameter(D, P);
 
     // The boxes filled from a table show this press's row. Without one, a
     // value the user typed there is kept and used; else they show "--", since
@@ -208,30 +212,23 @@ void Form15::stageTapping(WritePlan& plan, const TappingData& tap) {
 }
 
 // The GO and NO-GO thread plug gauges. Without gauges (no tolerance, or no
-// band for it) the fourteen boxes show "--"; without a wire, the M values
-// over it.
-void Form15::stageGaugeBlock(WritePlan& plan, const std::optional<PlugGauges>& g) {
-    if (!g) {
-        for (QLineEdit* box : std::initializer_list<QLineEdit*>{w31, w38, w32, Text11, w39, Text12, w28, w35, w29, w36,
-                                                                w30, w37, w33, w40})
-            plan.missing(box);
-        return;
-    }
-    const MetricGaugeBlock& b = g->sizes;
+// band for it) every box shows "--"; without a wire, the M values over it.
+void Form15::stageGaugeBlock(WritePlan& plan, const PlugGauges& g) {
+    const MetricGaugeBlock& b = g.sizes;
     plan.plain(w31, b.goPitchLowerDev);
     plan.plain(w38, b.noGoPitchLowerDev);
-    plan.plain(w32, g->overPreferred.go);
-    plan.plain(Text11, g->overSecond.go);
-    plan.plain(w39, g->overPreferred.noGo);
-    plan.plain(Text12, g->overSecond.noGo);
+    plan.plain(w32, g.overPreferred.go);
+    plan.plain(Text11, g.overSecond.go);
+    plan.plain(w39, g.overPreferred.noGo);
+    plan.plain(Text12, g.overSecond.noGo);
     plan.plain(w28, b.goMajor);
     plan.plain(w35, b.noGoMajor);
     plan.plain(w29, b.goMajorLowerDev);
     plan.plain(w36, b.noGoMajorLowerDev);
     plan.plain(w30, b.goPitch);
     plan.plain(w37, b.noGoPitch);
-    plan.plain(w33, g->goWearLimit);
-    plan.plain(w40, g->noGoWearLimit);
+    plan.plain(w33, g.goWearLimit);
+    plan.plain(w40, g.noGoWearLimit);
 }
 
 void Form15::Command8_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command8"))); }

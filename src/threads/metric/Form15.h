@@ -4,8 +4,6 @@
 // three-wire data for a size picked from a list.
 #pragma once
 
-#include <optional>
-
 #include "common/ui/toolwindow.h"
 #include "threads/metric/externaltables.h"
 #include "threads/metric/gaugeblock.h"
@@ -42,7 +40,7 @@ public:
 
 private:
     void buildInternalPage(QWidget* page);
-    void stageGaugeBlock(quorvil::WritePlan& plan, const std::optional<quorvil::metric::PlugGauges>& g);
+    void stageGaugeBlock(quorvil::WritePlan& plan, const quorvil::metric::PlugGauges& g);
     void stageTapping(quorvil::WritePlan& plan, const quorvil::metric::TappingData& tap);
     void buildExternalPage(QWidget* page);
     void fillLimits(quorvil::metric::ExternalClass cls);

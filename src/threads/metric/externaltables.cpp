@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/limitstext.h"
+#include "common/rowsearch.h"
 #include "threads/common/tolerance.h"
 
 namespace quorvil::metric {
@@ -477,20 +479,14 @@ constexpr std::array<StoredM, 3> kStoredM{{
     {19, "8.278"},  // M8×1.25
 }};
 
-const PitchRow* pitchRow(double p) {
-    for (const PitchRow& r : kPitchRows) {
-        if (r.p == p) return &r;
-    }
-    return nullptr;
-}
+const PitchRow* pitchRow(double p) { return rowWithKey(kPitchRows, p, &PitchRow::p); }
 
 std::optional<int> td2Of(double d, double p) {
     const auto band = bandBetween(d, std::span<const DiameterBand>(kToleranceBands));
     if (!band) return std::nullopt;
-    for (const Td2Entry& e : kTd2) {
-        if (e.band == *band && e.p == p) return e.td2;
-    }
-    return std::nullopt;
+    const Td2Entry* e = rowWithKey(kTd2, std::pair(*band, p), [](const Td2Entry& t) { return std::pair(t.band, t.p); });
+    if (!e) return std::nullopt;
+    return e->td2;
 }
 
 }  // namespace
@@ -542,10 +538,7 @@ std::optional<MValues> metricMValues(int position) {
     if (!isSizePosition(position)) return std::nullopt;
     const SizeRow& s = kSizes[static_cast<std::size_t>(position)];
     const bool covered = (s.p >= 0.75 && s.p <= 5.5 && position != 239) || position == 134 || position == 137;
-    const MWires* wires = nullptr;
-    for (const MWires& w : kMWires) {
-        if (w.p == s.p) wires = &w;
-    }
+    const MWires* wires = rowWithKey(kMWires, s.p, &MWires::p);
     if (!covered || !wires) return std::nullopt;
 
     // M = d - 1.515 P + 3 w at the basic pitch diameter, worked out exactly
@@ -559,9 +552,7 @@ std::optional<MValues> metricMValues(int position) {
     MValues out;
     out.wire1 = thousandthsText(wires->wire1);
     out.m1 = mText(wires->wire1);
-    for (const StoredM& m : kStoredM) {
-        if (m.position == position) out.m1 = m.m1;
-    }
+    if (const StoredM* m = rowWithKey(kStoredM, position, &StoredM::position)) out.m1 = m->m1;
     if (wires->wire2 != kNoRow) {
         out.wire2 = thousandthsText(wires->wire2);
         out.m2 = mText(wires->wire2);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/rowsearch.h"
+
 namespace quorvil::metric {
 
 namespace {
@@ -45,10 +47,9 @@ std::span<const WireRow> wireTable(WireRows rows) {
 }
 
 std::optional<WirePair> wiresForPitch(double pitch, WireRows rows) {
-    for (const WireRow& r : wireTable(rows)) {
-        if (r.pitch == pitch) return WirePair{r.preferred, r.second};
-    }
-    return std::nullopt;
+    const WireRow* r = rowWithKey(wireTable(rows), pitch, &WireRow::pitch);
+    if (!r) return std::nullopt;
+    return WirePair{r->preferred, r->second};
 }
 
 }  // namespace quorvil::metric

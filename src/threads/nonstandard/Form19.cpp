@@ -371,10 +371,7 @@ void Form19::Command1_Click() {
     stageMetricThread(plan, r, inner == InternalClass::c6H);
     // Gauges. Without a gauge band the gauge constants are unknown: every
     // box that needs them shows "--".
-    if (r.gauge)
-        stageMetricGauges(plan, metric60::gauges(*d, *P, r.TD2, *r.gauge, wire1));
-    else
-        for (int n : {28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 39, 40}) plan.missing(w[n]);
+    stageMetricGauges(plan, metric60::gauges(*d, *P, r.TD2, r.gauge, wire1));
 
     // M values of the thread over the wires the boxes show.
     const auto mOver = [&](const std::optional<double>& wire) -> std::optional<double> {

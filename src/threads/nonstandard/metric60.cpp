@@ -1,8 +1,6 @@
 #include "threads/nonstandard/metric60.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <span>
 
@@ -53,8 +51,8 @@ Results compute(double d, double P, ExternalClass external, InternalClass intern
         r.majorLower = -(180 * powP23(P) + (11 * P + c) - rootTerm) / 1000;
         r.pitchLower = -((11 * P + c) / 1000 + Td2);
     }
-    r.d2 = metric::basicPitchDiameter(d, P);
-    r.minor = metric::basicMinorDiameter(d, P);
+    r.d2 = metricBasicPitchDiameter(d, P);
+    r.minor = metricBasicMinorDiameter(d, P);
 
     // Internal thread.
     // Held in single precision; beyond its range the tolerance is not
@@ -82,12 +80,14 @@ Results compute(double d, double P, ExternalClass external, InternalClass intern
     return r;
 }
 
-Gauges gauges(double d, double P, double TD2, const GaugeTolerance& g, std::optional<double> preferredWire) {
+Gauges gauges(double d, double P, double TD2, const std::optional<GaugeTolerance>& g,
+              std::optional<double> preferredWire) {
     Gauges k{};
-    k.sizes = metric::metricGaugeBlock(d, P, TD2, g);
-    k.overPreferred = metric::gaugeMValues(k.sizes, P, preferredWire);
-    k.goWear = -(g.T / 2 + g.W);
-    k.noGoWear = -(g.T / 2 + g.W2);
+    if (!g) return k;
+    k.sizes = metricGaugeBlock(d, P, TD2, g);
+    k.overPreferred = metricGaugeMValues(k.sizes, P, preferredWire);
+    k.goWear = -(g->T / 2 + g->W);
+    k.noGoWear = -(g->T / 2 + g->W2);
     return k;
 }
 

@@ -47,18 +47,20 @@ struct Results {
 
 Results compute(double d, double P, ExternalClass external, InternalClass internal);
 
-// GO and NO-GO thread plug gauges of the internal thread (only with a gauge
-// row): the metric gauge block, with the wear limits shown as deviations
-// from the pitch sizes beside them (not as sizes), and the NO-GO gauge
-// wearing by the second allowance W2 (the GO gauge by W). Only the
-// preferred wire, as its box shows it, enters the gauge M values.
+// GO and NO-GO thread plug gauges of the internal thread: the metric gauge
+// block, with the wear limits shown as deviations from the pitch sizes
+// beside them (not as sizes), and the NO-GO gauge wearing by the second
+// allowance W2 (the GO gauge by W). Only the preferred wire, as its box
+// shows it, enters the gauge M values. Without a gauge row (TD2 in no band)
+// every field is empty.
 struct Gauges {
-    metric::MetricGaugeBlock sizes;
-    metric::GaugeMValues overPreferred;
-    double goWear;    // -(T/2 + W)
-    double noGoWear;  // -(T/2 + W2)
+    MetricGaugeBlock sizes;
+    MetricGaugeMValues overPreferred;
+    std::optional<double> goWear;    // -(T/2 + W)
+    std::optional<double> noGoWear;  // -(T/2 + W2)
 };
 
-Gauges gauges(double d, double P, double TD2, const GaugeTolerance& g, std::optional<double> preferredWire);
+Gauges gauges(double d, double P, double TD2, const std::optional<GaugeTolerance>& g,
+              std::optional<double> preferredWire);
 
 }  // namespace quorvil::nonstandard::metric60

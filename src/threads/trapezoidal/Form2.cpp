@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+
 #include "common/numtext.h"
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
@@ -218,13 +220,10 @@ void Form2::showLimits(ExternalClass cls) {
     if (!in.require(trapezoidal::sizeAt(position).has_value(), Combo2, notes::pickSize())) return;
     const auto texts = trapezoidal::externalLimits(position, cls);
     WritePlan plan(in);
-    if (texts) {
-        plan.text(T1, QString::fromStdString(texts->major));
-        plan.text(T2, QString::fromStdString(texts->pitch));
-        plan.text(T3, QString::fromStdString(texts->minor));
-    } else {
-        for (QLineEdit* b : {T1, T2, T3}) plan.missing(b);
-    }
+    // A size without rows in the tables shows "--" in each box.
+    plan.text(T1, texts ? QString::fromStdString(texts->major) : missingText());
+    plan.text(T2, texts ? QString::fromStdString(texts->pitch) : missingText());
+    plan.text(T3, texts ? QString::fromStdString(texts->minor) : missingText());
     plan.commit();
 }
 
@@ -237,17 +236,13 @@ void Form2::CommandTM_Click() {
     Inputs in({T4, T5, T6, T7});
     const int position = Combo2->currentIndex();
     if (!in.require(trapezoidal::sizeAt(position).has_value(), Combo2, notes::pickSize())) return;
+    // Sizes with a pitch of 10 or more, and Tr18x2, have no M values.
     const auto row = trapezoidal::mValueRow(position);
     WritePlan plan(in);
-    if (row) {
-        plan.plain(T4, row->wire1);
-        plan.plain(T5, row->m1);
-        plan.plain(T6, row->wire2);
-        plan.plain(T7, row->m2);
-    } else {
-        // Sizes with a pitch of 10 or more, and Tr18x2, have no M values.
-        for (QLineEdit* b : {T4, T5, T6, T7}) plan.missing(b);
-    }
+    plan.plain(T4, row ? std::optional(row->wire1) : std::nullopt);
+    plan.plain(T5, row ? std::optional(row->m1) : std::nullopt);
+    plan.plain(T6, row ? std::optional(row->wire2) : std::nullopt);
+    plan.plain(T7, row ? std::optional(row->m2) : std::nullopt);
     plan.commit();
 }
 
@@ -308,30 +303,25 @@ void Form2::stageInternal(WritePlan& plan, const trapezoidal::InternalResult& r)
     plan.sign(txtT14, r.TD1);
     // Without a preferred tolerance there are no gauge constants: every
     // gauge size and M value shows "--".
-    if (const auto& g = r.gauge) {
-        plan.plain(Text6, g->goPitch);
-        plan.plain(Text11, g->goM.overW2);
-        plan.plain(Text7, g->noGoPitch);
-        plan.plain(Text12, g->noGoM.overW2);
-        plan.plain(Text8, g->goWear);
-        plan.plain(Text13, g->goWearM.overW2);
-        plan.plain(Text9, g->noGoWear);
-        plan.plain(Text14, g->noGoWearM.overW2);
-        plan.sign(txtT32, g->noGoWearM.overW1);
-        plan.sign(txtT23, g->goMajor);
-        plan.sign(txtT24, g->majorDeviation);
-        plan.sign(txtT25, g->noGoMajor);
-        plan.sign(txtT26, g->majorDeviation);
-        plan.sign(txtT27, g->goM.overW1);
-        plan.sign(txtT28, g->pitchDeviation);
-        plan.sign(txtT29, g->goWearM.overW1);
-        plan.sign(txtT30, g->noGoM.overW1);
-        plan.sign(txtT31, g->pitchDeviation);
-    } else {
-        for (QLineEdit* b : {Text6, Text11, Text7, Text12, Text8, Text13, Text9, Text14, txtT32, txtT23, txtT24, txtT25,
-                             txtT26, txtT27, txtT28, txtT29, txtT30, txtT31})
-            plan.missing(b);
-    }
+    const trapezoidal::GaugeSizes& g = r.gauge;
+    plan.plain(Text6, g.goPitch);
+    plan.plain(Text11, g.goM.overW2);
+    plan.plain(Text7, g.noGoPitch);
+    plan.plain(Text12, g.noGoM.overW2);
+    plan.plain(Text8, g.goWear);
+    plan.plain(Text13, g.goWearM.overW2);
+    plan.plain(Text9, g.noGoWear);
+    plan.plain(Text14, g.noGoWearM.overW2);
+    plan.sign(txtT32, g.noGoWearM.overW1);
+    plan.sign(txtT23, g.goMajor);
+    plan.sign(txtT24, g.majorDeviation);
+    plan.sign(txtT25, g.noGoMajor);
+    plan.sign(txtT26, g.majorDeviation);
+    plan.sign(txtT27, g.goM.overW1);
+    plan.sign(txtT28, g.pitchDeviation);
+    plan.sign(txtT29, g.goWearM.overW1);
+    plan.sign(txtT30, g.noGoM.overW1);
+    plan.sign(txtT31, g.pitchDeviation);
     plan.sign(txtT40, r.gaugeMinor);
     // The NO-GO side shows the gauge minor diameter in single precision.
     if (r.gaugeMinor) {

@@ -116,7 +116,7 @@ double internalMinorDiameter(double d, double P) { return d - P; }
 GaugeRow gaugeRow(double TD2) { return bandUpTo(TD2, std::span<const GaugeBand>(kGaugeBands)).row; }
 GaugeRow gaugeRow(float TD2) { return bandUpTo(TD2, std::span<const GaugeBand>(kGaugeBands)).row; }
 
-GaugeBlock gaugeBlock(double d, double P, double D2, double D2plusTD2, double w1, const GaugeRow& g) {
+GaugeBlock gaugeBlock(double d, double P, double D2, double D2plusTD2, std::optional<double> w1, const GaugeRow& g) {
     GaugeBlock b{};
     b.goMajor = (d + g.Z) + g.T;
     b.noGoMajor = ((D2plusTD2 + g.T / 2) + 0.2 * P) + g.T;
@@ -126,10 +126,11 @@ GaugeBlock gaugeBlock(double d, double P, double D2, double D2plusTD2, double w1
     b.pitchTolerance = g.T / 2;
     b.goWear = b.goPitch - g.WG;
     b.noGoWear = b.noGoPitch - g.WN;
-    b.goM = trapezoidalThreeWireM(PitchDiameter{b.goPitch}, Wire{w1}, Pitch{P});
-    b.noGoM = trapezoidalThreeWireM(PitchDiameter{b.noGoPitch}, Wire{w1}, Pitch{P});
-    b.goWearM = trapezoidalThreeWireM(PitchDiameter{b.goWear}, Wire{w1}, Pitch{P});
-    b.noGoWearM = trapezoidalThreeWireM(PitchDiameter{b.noGoWear}, Wire{w1}, Pitch{P});
+    if (!w1) return b;
+    b.goM = trapezoidalThreeWireM(PitchDiameter{b.goPitch}, Wire{*w1}, Pitch{P});
+    b.noGoM = trapezoidalThreeWireM(PitchDiameter{b.noGoPitch}, Wire{*w1}, Pitch{P});
+    b.goWearM = trapezoidalThreeWireM(PitchDiameter{b.goWear}, Wire{*w1}, Pitch{P});
+    b.noGoWearM = trapezoidalThreeWireM(PitchDiameter{b.noGoWear}, Wire{*w1}, Pitch{P});
     return b;
 }
 
@@ -174,17 +175,16 @@ SingleResults computeSingle(float d, float P, ExternalTolerance external, double
     r.TD2 = stored(pitchTolerance(kInternal, P, dr));
     const GaugeRow g = gaugeRow(r.TD2);
     const float D2plusTD2 = stored(static_cast<double>(r.D2) + r.TD2);
-    const GaugeBlock b = gaugeBlock(d, P, r.D2, D2plusTD2, r.w1.value_or(0), g);
+    const std::optional<double> w1 = r.w1 ? std::optional<double>(*r.w1) : std::nullopt;
+    const GaugeBlock b = gaugeBlock(d, P, r.D2, D2plusTD2, w1, g);
     r.goMajor = stored(b.goMajor);
     r.noGoMajor = stored(b.noGoMajor);
     r.majorDeviation = stored(b.majorDeviation);
     r.pitchTolerance = stored(b.pitchTolerance);
-    if (r.w1) {
-        r.goM = stored(b.goM);
-        r.noGoM = stored(b.noGoM);
-        r.goWearM = stored(b.goWearM);
-        r.noGoWearM = stored(b.noGoWearM);
-    }
+    r.goM = stored(b.goM);
+    r.noGoM = stored(b.noGoM);
+    r.goWearM = stored(b.goWearM);
+    r.noGoWearM = stored(b.noGoWearM);
     return r;
 }
 

@@ -149,17 +149,19 @@ struct GaugeBlock {
     double pitchTolerance;  // T / 2 (the pitch sizes are +-T/2)
     double goWear;          // (D2 + Z) - WG
     double noGoWear;        // ((D2 + TD2) + T/2) - WN
-    double goM;             // three-wire M of goPitch over w1
-    double noGoM;           // of noGoPitch
-    double goWearM;         // of goWear
-    double noGoWearM;       // of noGoWear
+    // Three-wire M values over w1; none without w1.
+    std::optional<double> goM;        // of goPitch
+    std::optional<double> noGoM;      // of noGoPitch
+    std::optional<double> goWearM;    // of goWear
+    std::optional<double> noGoWearM;  // of noGoWear
 };
 
 // The gauge block from d, P, D2, the sum D2 + TD2, the preferred wire w1
-// and the gauge row. The sum is passed ready-made because a window that
-// holds its values in single precision rounds it to float first; others
-// pass D2 + TD2. The minor diameter of both gauges (upper limit) is d3.
-GaugeBlock gaugeBlock(double d, double P, double D2, double D2plusTD2, double w1, const GaugeRow& g);
+// (none where the pitch has no wire) and the gauge row. The sum is passed
+// ready-made because a window that holds its values in single precision
+// rounds it to float first; others pass D2 + TD2. The minor diameter of
+// both gauges (upper limit) is d3.
+GaugeBlock gaugeBlock(double d, double P, double D2, double D2plusTD2, std::optional<double> w1, const GaugeRow& g);
 
 // ---- The family held in single precision ----------------------------------
 

@@ -200,14 +200,15 @@ InternalResult calculateInternal(double d, double P, InternalClass cls, std::opt
     const GaugeRow g = gaugeRow(*r.TD2);
     const double D2plusTD2 = r.D2 + *r.TD2;
     // The block's own M values (over the preferred wire only) are not used.
-    const GaugeBlock block = gaugeBlock(d, P, r.D2, D2plusTD2, 0, g);
-    GaugeSizes s{};
+    const GaugeBlock block = gaugeBlock(d, P, r.D2, D2plusTD2, std::nullopt, g);
+    const double noGoPitch = D2plusTD2 + g.T;
+    GaugeSizes& s = r.gauge;
     s.constants = g;
     s.goMajor = block.goMajor;
     s.noGoMajor = block.noGoMajor;
     s.majorDeviation = block.majorDeviation;
     s.goPitch = block.goPitch + g.T / 2;
-    s.noGoPitch = D2plusTD2 + g.T;
+    s.noGoPitch = noGoPitch;
     s.pitchDeviation = -g.T;
     s.goWear = block.goWear;
     s.noGoWear = block.noGoWear;
@@ -220,11 +221,11 @@ InternalResult calculateInternal(double d, double P, InternalClass cls, std::opt
     // The GO M value adds the half tolerance last: (((D2 + Z) + 4.864w) - 1.866P) + T/2.
     s.goM = overBoth(
         [&](double w) { return trapezoidalThreeWireM(PitchDiameter{block.goPitch}, Wire{w}, Pitch{P}) + g.T / 2; });
-    s.noGoM = overBoth([&](double w) { return trapezoidalThreeWireM(PitchDiameter{s.noGoPitch}, Wire{w}, Pitch{P}); });
-    s.goWearM = overBoth([&](double w) { return trapezoidalThreeWireM(PitchDiameter{s.goWear}, Wire{w}, Pitch{P}); });
+    s.noGoM = overBoth([&](double w) { return trapezoidalThreeWireM(PitchDiameter{noGoPitch}, Wire{w}, Pitch{P}); });
+    s.goWearM =
+        overBoth([&](double w) { return trapezoidalThreeWireM(PitchDiameter{block.goWear}, Wire{w}, Pitch{P}); });
     s.noGoWearM =
-        overBoth([&](double w) { return trapezoidalThreeWireM(PitchDiameter{s.noGoWear}, Wire{w}, Pitch{P}); });
-    r.gauge = s;
+        overBoth([&](double w) { return trapezoidalThreeWireM(PitchDiameter{block.noGoWear}, Wire{w}, Pitch{P}); });
     return r;
 }
 

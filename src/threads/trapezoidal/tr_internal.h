@@ -45,17 +45,18 @@ struct WireMs {
 };
 
 // The gauge sizes, which exist only when the tolerance could be rounded to
-// the preferred series (the gauge constants are chosen by it).
+// the preferred series (the gauge constants are chosen by it): without that
+// every field is empty.
 struct GaugeSizes {
-    GaugeRow constants;
-    double goMajor;         // (d + Z) + T
-    double noGoMajor;       // D2 + TD2 + 1.5T + 0.2P
-    double majorDeviation;  // -2T, both majors
-    double goPitch;         // upper limit (D2 + Z) + T/2
-    double noGoPitch;       // upper limit (D2 + TD2) + T
-    double pitchDeviation;  // -T, both pitch sizes
-    double goWear;          // (D2 + Z) - WG
-    double noGoWear;        // ((D2 + TD2) + T/2) - WN
+    std::optional<GaugeRow> constants;
+    std::optional<double> goMajor;         // (d + Z) + T
+    std::optional<double> noGoMajor;       // D2 + TD2 + 1.5T + 0.2P
+    std::optional<double> majorDeviation;  // -2T, both majors
+    std::optional<double> goPitch;         // upper limit (D2 + Z) + T/2
+    std::optional<double> noGoPitch;       // upper limit (D2 + TD2) + T
+    std::optional<double> pitchDeviation;  // -T, both pitch sizes
+    std::optional<double> goWear;          // (D2 + Z) - WG
+    std::optional<double> noGoWear;        // ((D2 + TD2) + T/2) - WN
     WireMs goM, noGoM, goWearM, noGoWearM;
 };
 
@@ -78,7 +79,7 @@ struct InternalResult {
     std::optional<double> TD1;
     double computedTolerance;   // k x P^0.4 x dr^0.1 / 1000
     std::optional<double> TD2;  // after the preferred-series rounding
-    std::optional<GaugeSizes> gauge;
+    GaugeSizes gauge;
     std::optional<double> gaugeMinor;  // (d - P) - 2ac, upper limit of both gauges
 };
 

@@ -26,9 +26,9 @@
 #include "common/units.h"
 #include "threads/common/inchentry.h"
 #include "threads/common/inchgauge.h"
+#include "threads/common/inchgaugeframe.h"
 #include "threads/common/inchinputs.h"
 #include "threads/common/inchsizeentry.h"
-#include "threads/common/plugsketch.h"
 #include "threads/unified/seriesbox.h"
 #include "threads/unified/unified.h"
 
@@ -40,14 +40,16 @@ Form20::Form20() : ToolWindow(QStringLiteral("Form20"), QStringLiteral("12.美�
     QWidget* external = buildExternal();
     QWidget* internal = buildInternal();
     QWidget* wires = buildWires();
-    QWidget* gauge = buildGauge();
+    gauge_ = new inch::GaugeFrame(this, inch::GaugeFrame::Layout::Unified, {180, 5910, 5925, 3465});
     QWidget* tapping = buildTapping();
     buildSeries();
-    results_ = inch::boxesIn({external, internal, wires, gauge, tapping});
+    results_ = inch::boxesIn({external, internal, wires, gauge_, tapping});
     // The calculation reads the size, the class and, where their tables have
     // no row for the threads per inch, the wires and gauge tolerances the
     // user typed.
-    setDefaultButton(Command1, {txtw1, txtw2, txtw3, txtw4, Op1, Op2, Op3, Text1, Text5, A10, A12});
+    using Role = inch::GaugeFrame::Role;
+    setDefaultButton(Command1, {txtw1, txtw2, txtw3, txtw4, Op1, Op2, Op3, Text1, Text5, gauge_->box(Role::GoTolerance),
+                                gauge_->box(Role::NoGoTolerance)});
 }
 
 void Form20::buildInput() {
@@ -203,60 +205,6 @@ QWidget* Form20::buildWires() {
     return f;
 }
 
-QWidget* Form20::buildGauge() {
-    CaptionFrame* f =
-        makeFrame(this, arrayName(QStringLiteral("Frame3"), 11), QStringLiteral("螺纹规参数"), {180, 5910, 5925, 3465});
-    f->setCaptionFont(font());
-    new LineSketch(f, inch::plugGaugeSketch(3465));
-    label(f, QStringLiteral("螺通规"), {2175, 195, 630, 225});
-    label(f, QStringLiteral("螺止规"), {2955, 195, 630, 225});
-
-    // GO end.
-    label(f, QStringLiteral("大径"), {180, 450, 420, 225});
-    A1 = makeFormatBox(f, QStringLiteral("A1"), inch::kMmPattern, {180, 675, 885, 270});
-    centredLabel(f, QStringLiteral("+"), {1080, 525, 135, 225});
-    A4 = makeFormatBox(f, QStringLiteral("A4"), inch::kMmPattern, {1230, 495, 615, 270});
-    label(f, QStringLiteral("螺纹长度"), {210, 1380, 780, 225});
-    A2 = makeFormatBox(f, QStringLiteral("A2"), Pattern::Fixed0, {1140, 1350, 540, 270});
-    label(f, QStringLiteral("中径"), {600, 1965, 420, 225});
-    A7 = makeFormatBox(f, QStringLiteral("A7"), inch::kMmPattern, {1035, 1935, 915, 270});
-    centredLabel(f, QStringLiteral("+"), {1965, 1785, 150, 195});
-    centredLabel(f, QStringLiteral("0"), {1965, 1965, 150, 195});
-    A10 = makeFormatBox(f, QStringLiteral("A10"), inch::kMmPattern, {2115, 1800, 615, 270});
-    makeWrappedLabel(f, QString(), QStringLiteral("优先三针M值"), {285, 2220, 780, 420});
-    w32 = makeFormatBox(f, QStringLiteral("w32"), inch::kMmPattern, {1080, 2295, 915, 270});
-    centredLabel(f, QStringLiteral("+"), {2010, 2190, 150, 195});
-    centredLabel(f, QStringLiteral("0"), {2010, 2370, 150, 195});
-    Text3 = makeBox(f, QStringLiteral("Text3"), {2160, 2205, 615, 270});
-    makeWrappedLabel(f, QString(), QStringLiteral("磨损极限优先三针M值"), {330, 2655, 1440, 420});
-    Text10 = makeFormatBox(f, QStringLiteral("Text10"), inch::kMmPattern, {1800, 2700, 840, 270});
-    label(f, QStringLiteral("小径"), {600, 3135, 420, 225});
-    A11 = makeFormatBox(f, QStringLiteral("A11"), inch::kMmPattern, {1035, 3105, 840, 270});
-
-    // NO-GO end.
-    label(f, QStringLiteral("大径"), {3960, 450, 420, 225});
-    A5 = makeFormatBox(f, QStringLiteral("A5"), inch::kMmPattern, {3780, 675, 780, 270});
-    centredLabel(f, QStringLiteral("-"), {4560, 840, 120, 225});
-    A13 = makeFormatBox(f, QStringLiteral("A13"), inch::kMmPattern, {4680, 810, 615, 270});
-    label(f, QStringLiteral("螺纹长度"), {3690, 1350, 780, 225});
-    A6 = makeFormatBox(f, QStringLiteral("A6"), Pattern::Fixed0, {4500, 1320, 735, 270});
-    label(f, QStringLiteral("中径"), {3645, 1920, 420, 225});
-    A3 = makeFormatBox(f, QStringLiteral("A3"), inch::kMmPattern, {4095, 1890, 870, 270});
-    centredLabel(f, QStringLiteral("0"), {5010, 1875, 150, 195});
-    centredLabel(f, QStringLiteral("-"), {5010, 2055, 150, 195});
-    A12 = makeFormatBox(f, QStringLiteral("A12"), inch::kMmPattern, {5175, 1980, 615, 270});
-    makeWrappedLabel(f, QString(), QStringLiteral("优先三针M值"), {3285, 2175, 780, 420});
-    w33 = makeFormatBox(f, QStringLiteral("w33"), inch::kMmPattern, {4095, 2250, 870, 270});
-    centredLabel(f, QStringLiteral("0"), {5010, 2325, 150, 195});
-    centredLabel(f, QStringLiteral("-"), {5010, 2505, 150, 195});
-    Text7 = makeBox(f, QStringLiteral("Text7"), {5175, 2430, 615, 270});
-    label(f, QStringLiteral("磨损极限优先三针M值"), {2955, 2775, 1845, 225});
-    Text11 = makeFormatBox(f, QStringLiteral("Text11"), inch::kMmPattern, {4815, 2745, 840, 270});
-    label(f, QStringLiteral("小径"), {3645, 3135, 420, 225});
-    A8 = makeFormatBox(f, QStringLiteral("A8"), inch::kMmPattern, {4095, 3105, 855, 270});
-    return f;
-}
-
 QWidget* Form20::buildTapping() {
     QGroupBox* f =
         makeFrame(this, arrayName(QStringLiteral("Frame3"), 22), QStringLiteral("攻丝要素"), {6255, 5910, 1680, 3450});
@@ -283,9 +231,8 @@ void Form20::buildSeries() {
     List111->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List111->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A column as wide as the list inside its border; the viewport takes
-    // that width only when the list is first shown. A row a pixel taller
-    // than its line, whose glyphs would touch the next row's.
-    List111->setGridSize(QSize(List111->contentsRect().width(), List111->sizeHintForRow(0) + 1));
+    // that width only when the list is first shown.
+    List111->setGridSize(QSize(List111->contentsRect().width(), List111->sizeHintForRow(0)));
 
     txtText111 = new QPlainTextEdit(f);
     txtText111->setObjectName(QStringLiteral("txtText111"));
@@ -327,9 +274,8 @@ void Form20::Command1_Click() {
     // per inch. Without a row such a box keeps only what the user typed
     // there, and the results are taken over that; otherwise it shows "--",
     // and so does every result that needs it.
-    const std::optional<double> gaugeTol = inch::gaugePitchToleranceMm(n, inch::GaugeColumn::Standard);
-    const std::optional<double> goTol = tableOrKept(in, plan, A10, gaugeTol);
-    const std::optional<double> noGoTol = tableOrKept(in, plan, A12, gaugeTol);
+    const inch::GaugeFrame::Tolerances gaugeTol =
+        gauge_->readTolerances(in, plan, inch::gaugePitchToleranceMm(n, inch::GaugeColumn::Standard));
     const std::optional<Wires> wr = wires(n);
     const std::optional<double> preferred =
         tableOrKept(in, plan, Text1, wr ? std::optional(wr->preferred) : std::nullopt);
@@ -338,10 +284,7 @@ void Form20::Command1_Click() {
     const inch::ThreadMValues m = threadMValues(cls, D, n, *T, preferred, second);
     inch::stageOverWire(in, plan, Text2, Text1, m.preferred);
     inch::stageOverWire(in, plan, Text6, Text5, m.second);
-    stageGauges(in, plan, gaugeBlock(cls, n, L, preferred, noGoTol));
-    // The gauge pitch tolerances beside the M values over the gauges.
-    inch::copyKept(plan, Text3, A10, goTol);
-    inch::copyKept(plan, Text7, A12, noGoTol);
+    gauge_->stage(in, plan, gaugeBlock(cls, n, L, preferred, gaugeTol.noGo), Text1, gaugeTol);
 
     // Tapping data, whatever the class.
     const Tapping tp = tapping(D, n);
@@ -355,8 +298,8 @@ void Form20::Command1_Click() {
                              {txtw4, pitchMm},
                              {Text1, preferred},
                              {Text5, second},
-                             {A10, goTol},
-                             {A12, noGoTol}}),
+                             {gauge_->box(inch::GaugeFrame::Role::GoTolerance), gaugeTol.go},
+                             {gauge_->box(inch::GaugeFrame::Role::NoGoTolerance), gaugeTol.noGo}}),
                   notes::tooLarge());
 }
 
@@ -391,25 +334,6 @@ void Form20::stageLimits(WritePlan& plan, float D, float n, const Limits& L) {
     // The three-wire M values' tolerance, as w12 shows it.
     plan.copy(Text4, w12);
     plan.copy(Text8, w12);
-}
-
-// The gauge sizes and the M values over the preferred wire at the gauge
-// pitch diameters (w32 GO, w33 NO-GO) and at their wear limits.
-void Form20::stageGauges(Inputs& in, WritePlan& plan, const inch::GaugeBlock& g) {
-    plan.plain(A2, g.goLength);
-    plan.plain(A6, g.noGoLength);
-    plan.plain(A3, g.noGoPitch);
-    plan.plain(A11, g.minor);
-    plan.plain(A8, g.minor);
-    plan.plain(A5, g.noGoMajor);
-    plan.plain(A13, g.majorToleranceMm);
-    plan.plain(A7, g.goPitch);
-    plan.plain(A1, g.goMajor);
-    plan.plain(A4, g.majorToleranceMm);
-    inch::stageOverWire(in, plan, w32, Text1, g.goM);
-    inch::stageOverWire(in, plan, w33, Text1, g.noGoM);
-    inch::stageOverWire(in, plan, Text10, Text1, g.goWearM);
-    inch::stageOverWire(in, plan, Text11, Text1, g.noGoWearM);
 }
 
 void Form20::Command6_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command6"))); }

@@ -18,8 +18,10 @@ class QRadioButton;
 
 namespace quorvil {
 class FormatBox;
-class Inputs;
 class WritePlan;
+namespace inch {
+class GaugeFrame;
+}
 }  // namespace quorvil
 
 class Form20 : public quorvil::ToolWindow {
@@ -33,13 +35,11 @@ public:
 private:
     quorvil::unified::ThreadClass selectedClass() const;
     void stageLimits(quorvil::WritePlan& plan, float D, float n, const quorvil::unified::Limits& L);
-    void stageGauges(quorvil::Inputs& in, quorvil::WritePlan& plan, const quorvil::inch::GaugeBlock& g);
     // Each frame of results returns its frame.
     void buildInput();
     QWidget* buildExternal();
     QWidget* buildInternal();
     QWidget* buildWires();
-    QWidget* buildGauge();
     QWidget* buildTapping();
     void buildSeries();
 
@@ -61,11 +61,7 @@ private:
     // Three wires.
     QLineEdit *Text1 = nullptr, *Text4 = nullptr, *Text8 = nullptr;
     quorvil::FormatBox *Text2 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
-    // Gauges.
-    quorvil::FormatBox *A1 = nullptr, *A2 = nullptr, *A3 = nullptr, *A4 = nullptr, *A5 = nullptr, *A6 = nullptr;
-    quorvil::FormatBox *A7 = nullptr, *A8 = nullptr, *A10 = nullptr, *A11 = nullptr, *A12 = nullptr, *A13 = nullptr;
-    quorvil::FormatBox *w32 = nullptr, *w33 = nullptr, *Text10 = nullptr, *Text11 = nullptr;
-    QLineEdit *Text3 = nullptr, *Text7 = nullptr;
+    quorvil::inch::GaugeFrame* gauge_ = nullptr;
     // Tapping.
     quorvil::FormatBox *w29 = nullptr, *w30 = nullptr, *w31 = nullptr;
     // Series.

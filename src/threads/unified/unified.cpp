@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "common/rowsearch.h"
 #include "common/units.h"
 
 namespace quorvil::unified {
@@ -166,10 +167,9 @@ Tapping tapping(float D, float n) {
 }
 
 std::optional<Wires> wires(float n) {
-    for (const WireRow& r : kWires) {
-        if (static_cast<double>(n) == r.n) return Wires{r.preferred, r.second};
-    }
-    return std::nullopt;
+    const WireRow* r = rowWithKey(kWires, static_cast<double>(n), &WireRow::n);
+    if (!r) return std::nullopt;
+    return Wires{r->preferred, r->second};
 }
 
 // clang-format off

@@ -24,6 +24,8 @@ private slots:
     void unroundedLimits();
     void fineCoarseBreak_data();
     void fineCoarseBreak();
+    void tolerancesFromShownLimits_data();
+    void tolerancesFromShownLimits();
     void classTolerances();
     void toolTipWidths_data();
     void toolTipWidths();
@@ -83,6 +85,31 @@ void TestAcmeLimits::fineCoarseBreak() {
     const QStringList got{shown(e.majorMin, Pattern::Fixed4), shown(i.majorMin, Pattern::Fixed4),
                           shown(i.majorMax, Pattern::Fixed4), shown(i.minorMax, Pattern::Fixed4),
                           shown(i.majorMinMm, Pattern::Fixed3)};
+    QCOMPARE(got, expected);
+}
+
+// The tolerances beside the major diameters and the internal minor
+// diameters, in mm, from the limits as their boxes show them (four
+// decimals). At 1 1/2-6 3G the unrounded limits would give 0.212 twice.
+void TestAcmeLimits::tolerancesFromShownLimits_data() {
+    QTest::addColumn<float>("D");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<AcmeClass>("cls");
+    QTest::addColumn<QStringList>("expected");  // w8 w23 w31
+    QTest::newRow("1-5 2G") << 1.0f << 5.0 << AcmeClass::G2 << QStringList{"0.254", "0.508", "0.254"};
+    QTest::newRow("1 1/2-6 3G") << 1.5f << 6.0 << AcmeClass::G3 << QStringList{"0.211", "0.508", "0.213"};
+    QTest::newRow("1-14 4G") << 1.0f << 14.0 << AcmeClass::G4 << QStringList{"0.127", "0.254", "0.127"};
+}
+
+void TestAcmeLimits::tolerancesFromShownLimits() {
+    QFETCH(float, D);
+    QFETCH(double, n);
+    QFETCH(AcmeClass, cls);
+    QFETCH(QStringList, expected);
+    const ExternalLimits e = externalLimits(D, n, classConstants(cls));
+    const InternalLimits i = internalLimits(D, n, classConstants(cls));
+    const QStringList got{shown(e.majorTolMm, Pattern::Fixed3), shown(i.majorTolMm, Pattern::Fixed3),
+                          shown(i.minorTolMm, Pattern::Fixed3)};
     QCOMPARE(got, expected);
 }
 

@@ -28,6 +28,8 @@ private slots:
     void tableSizesInListOrder();
     void tableFollowsTheFormulas();
     void tableWiresAndMValues();
+    void tableMillimetres_data();
+    void tableMillimetres();
     void formulaLimits_data();
     void formulaLimits();
     void crestClearanceBreak_data();
@@ -126,8 +128,32 @@ void TestStubAcme::tableWiresAndMValues() {
     }
 }
 
+// The millimetre columns of the table: the first limit of each pair and the
+// pair's tolerance. 1-3/8's major and minor tolerances lie just below
+// 0.3175 and show 0.317; 7/16's 11.1125 rounds away from zero.
+void TestStubAcme::tableMillimetres_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("expected");  // external major, pitch, minor; internal major, pitch, minor
+    QTest::newRow("7/16") << 3 << QStringList{"11.113", "0.107", "10.353", "0.320", "9.589", "0.320",
+                                              "11.367", "0.320", "10.478", "0.320", "9.843", "0.107"};
+    QTest::newRow("1-3/8") << 11 << QStringList{"34.925", "0.317", "32.781", "0.559", "30.607", "0.559",
+                                                "35.433", "0.559", "33.020", "0.559", "31.115", "0.317"};
+}
+
+void TestStubAcme::tableMillimetres() {
+    QFETCH(int, row);
+    QFETCH(QStringList, expected);
+    const StubAcmeSizeMm m = stubAcmeSizeMm(stubAcmeSizes()[std::size_t(row)]);
+    QStringList got;
+    for (const LimitPairMm& p : {m.extMajor, m.extPitch, m.extMinor, m.intMajor, m.intPitch, m.intMinor})
+        got << shown(p.firstMm, Pattern::Fixed3) << shown(p.toleranceMm, Pattern::Fixed3);
+    QCOMPARE(got, expected);
+}
+
 // Each limit as its box shows it: the 15-digit text, or rounded to four
-// (inch) or three (mm) decimals.
+// (inch) or three (mm) decimals. The three tolerances beside the major and
+// the internal minor diameters come from those limits as shown: at 1/2-10
+// the internal major ones would give 0.349, at 1/3-16 all three 0.001 less.
 void TestStubAcme::formulaLimits_data() {
     QTest::addColumn<float>("D");
     QTest::addColumn<double>("n");
@@ -136,6 +162,7 @@ void TestStubAcme::formulaLimits_data() {
     // extMajorMin extMajorMaxMm extPitchMax extPitchMin extPitchMaxMm pitchTolMm
     // extMinorMax extMinorMin extMinorMaxMm intMajorMin intMajorMax intMajorMinMm
     // intPitchMin intPitchMax intPitchMinMm intMinorMin intMinorMax intMinorMinMm
+    // extMajorTolMm intMajorTolMm intMinorTolMm
     QTest::newRow("1/2-10") << 0.5f << 10.0
                             << QStringList{"0.4950",
                                            "12.700",
@@ -154,7 +181,10 @@ void TestStubAcme::formulaLimits_data() {
                                            "11.938",
                                            "0.44",
                                            "0.4450",
-                                           "11.176"};
+                                           "11.176",
+                                           "0.127",
+                                           "0.348",
+                                           "0.127"};
     QTest::newRow("1-5") << 1.0f << 5.0 << QStringList{"0.9900",  "25.400",
                                                        "0.932",   "0.912583592135001",
                                                        "23.6728", "0.493176759770968",
@@ -163,7 +193,9 @@ void TestStubAcme::formulaLimits_data() {
                                                        "1.0394",  "25.908",
                                                        "0.94",    "0.9594",
                                                        "23.876",  "0.88",
-                                                       "0.8900",  "22.352"};
+                                                       "0.8900",  "22.352",
+                                                       "0.254",   "0.493",
+                                                       "0.254"};
     // A size held in single precision: 1/3 inch is 0.3333333 and every
     // limit follows from that value.
     QTest::newRow("1/3-16") << 1.0f / 3.0f << 16.0
@@ -184,7 +216,10 @@ void TestStubAcme::formulaLimits_data() {
                                            "7.990",
                                            "0.295833343267441",
                                            "0.2990",
-                                           "7.514"};
+                                           "7.514",
+                                           "0.080",
+                                           "0.279",
+                                           "0.080"};
 }
 
 void TestStubAcme::formulaLimits() {
@@ -209,7 +244,10 @@ void TestStubAcme::formulaLimits() {
                           shown(s.intPitchMinMm, Pattern::Fixed3),
                           plain(s.intMinorMin),
                           shown(s.intMinorMax, Pattern::Fixed4),
-                          shown(s.intMinorMinMm, Pattern::Fixed3)};
+                          shown(s.intMinorMinMm, Pattern::Fixed3),
+                          shown(s.extMajorTolMm, Pattern::Fixed3),
+                          shown(s.intMajorTolMm, Pattern::Fixed3),
+                          shown(s.intMinorTolMm, Pattern::Fixed3)};
     QCOMPARE(got, expected);
 }
 

@@ -288,36 +288,33 @@ void TestGaugeBlocks::metricBlock() {
     QFETCH(QString, boxes);
     QFETCH(QString, expected);
     const QStringList kept = boxes.split(u',');
-    const std::optional<metric::PlugGauges> g =
+    const metric::PlugGauges g =
         metric::plugGauges(d, p, optionalNumber(kept[0]), optionalNumber(kept[1]), optionalNumber(kept[2]));
     const auto text = [](std::optional<double> v) { return v ? plain(*v) : QStringLiteral("--"); };
     const auto fixed3 = [](std::optional<double> v) { return fixed(v, metric::kGaugePitchPattern); };
-    const auto field = [&](auto member) { return g ? std::optional<double>(member(*g)) : std::nullopt; };
-    const auto m = [&](auto member) { return g ? member(*g) : std::nullopt; };
-    using G = metric::PlugGauges;
     const QMap<QString, QString> got{
-        {"goMajor", text(field([](const G& x) { return x.sizes.goMajor; }))},
-        {"goMajorDev", text(field([](const G& x) { return x.sizes.goMajorLowerDev; }))},
-        {"goPitch", fixed3(field([](const G& x) { return x.sizes.goPitch; }))},
-        {"goPitchDev", text(field([](const G& x) { return x.sizes.goPitchLowerDev; }))},
-        {"goM1", fixed3(m([](const G& x) { return x.overPreferred.go; }))},
-        {"goM2", fixed3(m([](const G& x) { return x.overSecond.go; }))},
-        {"goWear", text(field([](const G& x) { return x.goWearLimit; }))},
-        {"noGoMajor", fixed3(field([](const G& x) { return x.sizes.noGoMajor; }))},
-        {"noGoMajorDev", text(field([](const G& x) { return x.sizes.noGoMajorLowerDev; }))},
-        {"noGoPitch", fixed3(field([](const G& x) { return x.sizes.noGoPitch; }))},
-        {"noGoPitchDev", text(field([](const G& x) { return x.sizes.noGoPitchLowerDev; }))},
-        {"noGoM1", fixed3(m([](const G& x) { return x.overPreferred.noGo; }))},
-        {"noGoM2", fixed3(m([](const G& x) { return x.overSecond.noGo; }))},
-        {"noGoWear", text(field([](const G& x) { return x.noGoWearLimit; }))},
+        {"goMajor", text(g.sizes.goMajor)},
+        {"goMajorDev", text(g.sizes.goMajorLowerDev)},
+        {"goPitch", fixed3(g.sizes.goPitch)},
+        {"goPitchDev", text(g.sizes.goPitchLowerDev)},
+        {"goM1", fixed3(g.overPreferred.go)},
+        {"goM2", fixed3(g.overSecond.go)},
+        {"goWear", text(g.goWearLimit)},
+        {"noGoMajor", fixed3(g.sizes.noGoMajor)},
+        {"noGoMajorDev", text(g.sizes.noGoMajorLowerDev)},
+        {"noGoPitch", fixed3(g.sizes.noGoPitch)},
+        {"noGoPitchDev", text(g.sizes.noGoPitchLowerDev)},
+        {"noGoM1", fixed3(g.overPreferred.noGo)},
+        {"noGoM2", fixed3(g.overSecond.noGo)},
+        {"noGoWear", text(g.noGoWearLimit)},
     };
     const QString misses = missesOf(got, expected);
     QVERIFY2(misses.isEmpty(), qPrintable(misses));
 }
 
 void TestGaugeBlocks::metricBasicSizes() {
-    QCOMPARE(fixed(metric::basicPitchDiameter(10, 1.5), Pattern::Fixed3), QStringLiteral("9.026"));
-    QCOMPARE(fixed(metric::basicMinorDiameter(10, 1.5), Pattern::Fixed3), QStringLiteral("8.376"));
+    QCOMPARE(fixed(metricBasicPitchDiameter(10, 1.5), Pattern::Fixed3), QStringLiteral("9.026"));
+    QCOMPARE(fixed(metricBasicMinorDiameter(10, 1.5), Pattern::Fixed3), QStringLiteral("8.376"));
 }
 
 QTEST_APPLESS_MAIN(TestGaugeBlocks)

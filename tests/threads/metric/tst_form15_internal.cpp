@@ -97,6 +97,9 @@ void TestForm15Internal::calculation_data() {
     QTest::newRow("M12x1.75 6H on band bound")
         << QStringList{"12,1.75,6"} << "w12=0.200 w28=12.023 w29=-0.022 w31=-0.011 w38=-0.011";
     QTest::newRow("w10 as typed") << QStringList{"10.0,1.50,5"} << "w10=10.0 w15=0.866 Text1=12 w12=0.140";
+    // 48 - 5 x 1.0825 = 42.5875: a minor-diameter factor a few millionths off
+    // rounds the other way.
+    QTest::newRow("M48x5 minor diameter") << QStringList{"48,5,5"} << "w13=42.588 w34=42.588 w41=42.588";
     QTest::newRow("negative result shown") << QStringList{"0.5,1,5"} << "w11=-0.150 w13=-0.583 w23=-0.5";
 
     // A lookup without a row shows "--", and so does everything computed

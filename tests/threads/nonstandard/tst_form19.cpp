@@ -213,6 +213,12 @@ void TestForm19::examples_data() {
                                                   << "Op1"
                                                   << "Op4"
                                                   << "w12=.077 w28=10.009 w29=-.014 w31=-.007 w33=-.013 w40=-.011";
+    // 48 - 5 x 1.0825 = 42.5875, halfway between two shown thousandths.
+    QTest::newRow("metric 48x5 minor diameter") << 0 << "48"
+                                                << "5"
+                                                << "Op2"
+                                                << "Op5"
+                                                << "w9=42.588 w13=42.588 w34=42.588 w41=42.588";
     QTest::newRow("metric typed 10 reaches w3 and w10") << 0 << "10"
                                                         << "1.5"
                                                         << "Op1"

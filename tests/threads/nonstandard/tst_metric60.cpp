@@ -142,17 +142,18 @@ void TestMetric60::workedExamples() {
     QVERIFY(r.gauge);
     const auto wires = quorvil::metric::wiresForPitch(P, quorvil::metric::WireRows::WithoutPitch6);
     QVERIFY(wires);
-    const Gauges g = gauges(d, P, r.TD2, *r.gauge, wires->preferred);
-    got.insert({{"goMajor", hash3(g.sizes.goMajor)},
-                {"goMajorDev", hash3(g.sizes.goMajorLowerDev)},
-                {"goPitch", hash3(g.sizes.goPitch)},
-                {"goPitchDev", hash3(g.sizes.goPitchLowerDev)},
-                {"goM", hash3(g.overPreferred.go.value())},
-                {"goWear", hash3(g.goWear)},
-                {"noGoMajor", hash3(g.sizes.noGoMajor)},
-                {"noGoPitch", hash3(g.sizes.noGoPitch)},
-                {"noGoM", hash3(g.overPreferred.noGo.value())},
-                {"noGoWear", hash3(g.noGoWear)}});
+    const Gauges g = gauges(d, P, r.TD2, r.gauge, wires->preferred);
+    const auto gauge3 = [&](std::optional<double> v) { return v ? hash3(*v) : QStringLiteral("--"); };
+    got.insert({{"goMajor", gauge3(g.sizes.goMajor)},
+                {"goMajorDev", gauge3(g.sizes.goMajorLowerDev)},
+                {"goPitch", gauge3(g.sizes.goPitch)},
+                {"goPitchDev", gauge3(g.sizes.goPitchLowerDev)},
+                {"goM", gauge3(g.overPreferred.go)},
+                {"goWear", gauge3(g.goWear)},
+                {"noGoMajor", gauge3(g.sizes.noGoMajor)},
+                {"noGoPitch", gauge3(g.sizes.noGoPitch)},
+                {"noGoM", gauge3(g.overPreferred.noGo)},
+                {"noGoWear", gauge3(g.noGoWear)}});
     for (const QString& s : shown) {
         const qsizetype sp = s.indexOf(' ');
         QCOMPARE(got.value(s.left(sp), "(none)"), s.mid(sp + 1));

@@ -122,6 +122,9 @@ void TestForm2::classButtons_data() {
     QTest::addRow("Tr80x4 8e") << 42 << "CommandT8e" << QStringList{"80-0.3", "78(-0.095/-0.47)", "75.5-0.564"};
     QTest::addRow("Tr200x18 8e") << 61 << "CommandT8e" << QStringList{"200-0.80", "191(-0.20/-1.0)", "180-1.2"};
     QTest::addRow("Tr290x44 7h") << 140 << "CommandT7h" << QStringList{"290-1.4", "268-0.90", "244-1.125"};
+    // P 40: its es of position c (0.6) sets both the pitch and the minor limit.
+    QTest::addRow("Tr250x40 8c") << 134 << "CommandT8c" << QStringList{"250-1.32", "230(-0.6/-1.66)", "208-1.925"};
+    QTest::addRow("Tr270x40 8c") << 137 << "CommandT8c" << QStringList{"270-1.32", "250(-0.6/-1.66)", "228-1.925"};
 }
 
 void TestForm2::classButtons() {

@@ -238,8 +238,8 @@ void TestTrCalc::classTolerances() {
     QTEST(fixed3(r.computedTolerance), "computed");
     QVERIFY(r.TD2.has_value());
     QTEST(*r.TD2, "TD2");
-    QVERIFY(r.gauge.has_value());
-    QTEST(r.gauge->constants.T, "T");
+    QVERIFY(r.gauge.constants.has_value());
+    QTEST(r.gauge.constants->T, "T");
 }
 
 void TestTrCalc::preferredSeriesBounds_data() {
@@ -278,11 +278,11 @@ void TestTrCalc::preferredSeriesBounds() {
 void TestTrCalc::gaugeSizes7H() {
     // P 6 has table wires, 3.106 and 3.177: the M values are over them.
     const auto r = calculateInternal(40, 6, IC::c7H, std::nullopt, std::nullopt);
-    QVERIFY(r.gauge.has_value());
-    const GaugeSizes& g = *r.gauge;
-    QCOMPARE(g.constants.Z, 0.035);
-    QCOMPARE(g.constants.WG, 0.039);
-    QCOMPARE(g.constants.WN, 0.028);
+    QVERIFY(r.gauge.constants.has_value());
+    const GaugeSizes& g = r.gauge;
+    QCOMPARE(g.constants->Z, 0.035);
+    QCOMPARE(g.constants->WG, 0.039);
+    QCOMPARE(g.constants->WN, 0.028);
     QCOMPARE(fixed3(*r.TD2), QStringLiteral("0.450"));
     QCOMPARE(fixed3(*r.TD1), QStringLiteral("0.500"));
     QCOMPARE(fixed3(g.goMajor), QStringLiteral("40.061"));
@@ -307,16 +307,16 @@ void TestTrCalc::gaugeSizes7H() {
 
 void TestTrCalc::gaugeSizesOtherClasses() {
     const auto r8 = calculateInternal(40, 6, IC::c8H, std::nullopt, std::nullopt);
-    QCOMPARE(r8.gauge->constants.Z, 0.046);
-    QCOMPARE(r8.gauge->constants.WG, 0.048);
-    QCOMPARE(r8.gauge->constants.WN, 0.033);
-    QCOMPARE(fixed3(r8.gauge->goPitch), QStringLiteral("37.062"));
-    QCOMPARE(fixed3(r8.gauge->noGoPitch), QStringLiteral("37.592"));
-    QCOMPARE(fixed3(r8.gauge->noGoMajor), QStringLiteral("38.808"));
+    QCOMPARE(r8.gauge.constants->Z, 0.046);
+    QCOMPARE(r8.gauge.constants->WG, 0.048);
+    QCOMPARE(r8.gauge.constants->WN, 0.033);
+    QCOMPARE(fixed3(r8.gauge.goPitch), QStringLiteral("37.062"));
+    QCOMPARE(fixed3(r8.gauge.noGoPitch), QStringLiteral("37.592"));
+    QCOMPARE(fixed3(r8.gauge.noGoMajor), QStringLiteral("38.808"));
     const auto r9 = calculateInternal(40, 6, IC::c9H, std::nullopt, std::nullopt);
-    QCOMPARE(fixed3(r9.gauge->noGoPitch), QStringLiteral("37.742"));
-    QCOMPARE(fixed3(r9.gauge->noGoMajor), QStringLiteral("38.958"));
-    QCOMPARE(r9.gauge->constants.T, 0.032);
+    QCOMPARE(fixed3(r9.gauge.noGoPitch), QStringLiteral("37.742"));
+    QCOMPARE(fixed3(r9.gauge.noGoMajor), QStringLiteral("38.958"));
+    QCOMPARE(r9.gauge.constants->T, 0.032);
 }
 
 void TestTrCalc::noRoundedToleranceNoGauges() {
@@ -324,7 +324,7 @@ void TestTrCalc::noRoundedToleranceNoGauges() {
     // no gauge sizes rather than sizes over the constants of a zero tolerance
     const auto r = calculateInternal(200, 30, IC::c9H, 6.212, 6.585);
     QCOMPARE(fixed3(r.computedTolerance), QStringLiteral("1.607"));
-    QVERIFY(!r.TD2 && !r.gauge);
+    QVERIFY(!r.TD2 && !r.gauge.constants && !r.gauge.goMajor && !r.gauge.goM.overW1);
     QVERIFY(!r.ac && !r.D4 && !r.TD1 && !r.gaugeMinor);
     QCOMPARE(r.D2, 185.0);
     QCOMPARE(r.D1, 170.0);
@@ -332,8 +332,8 @@ void TestTrCalc::noRoundedToleranceNoGauges() {
 
 void TestTrCalc::missingWireGivesNoMValue() {
     const auto r = calculateInternal(40, 7, IC::c7H, std::nullopt, 4.0);
-    QVERIFY(r.gauge.has_value());
-    for (const WireMs* m : {&r.gauge->goM, &r.gauge->noGoM, &r.gauge->goWearM, &r.gauge->noGoWearM}) {
+    QVERIFY(r.gauge.constants.has_value());
+    for (const WireMs* m : {&r.gauge.goM, &r.gauge.noGoM, &r.gauge.goWearM, &r.gauge.noGoWearM}) {
         QVERIFY(!m->overW1);
         QVERIFY(m->overW2);
     }
@@ -345,7 +345,7 @@ void TestTrCalc::tableWiresStandOverTypedOnes() {
     QVERIFY(table.tableWires.has_value());
     QCOMPARE(table.w1, 3.106);
     QCOMPARE(table.w2, 3.177);
-    QCOMPARE(fixed3(table.gauge->goM.overW1), QStringLiteral("40.960"));
+    QCOMPARE(fixed3(table.gauge.goM.overW1), QStringLiteral("40.960"));
     const auto typed = calculateInternal(40, 7, IC::c7H, 3.666, 4.091);
     QVERIFY(!typed.tableWires.has_value());
     QCOMPARE(typed.w1, 3.666);

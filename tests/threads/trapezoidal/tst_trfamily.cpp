@@ -13,13 +13,15 @@ namespace {
 
 // A value as a "0.000" box shows it.
 QString shown(double v) { return QString::fromStdString(formatPattern(v, Pattern::Fixed3)); }
+QString shown(std::optional<double> v) { return v ? shown(*v) : QStringLiteral("--"); }
 
-// The gauge block of d, P under 8H, in double precision throughout.
+// The gauge block of d, P under 8H, in double precision throughout, without
+// a wire.
 GaugeBlock b(double d, double P) {
     const double dr = representativeDiameter(d);
     const double D2 = pitchDiameter(d, P);
     const double TD2 = pitchTolerance(kInternal8H, P, dr);
-    return gaugeBlock(d, P, D2, D2 + TD2, 0, gaugeRow(TD2));
+    return gaugeBlock(d, P, D2, D2 + TD2, std::nullopt, gaugeRow(TD2));
 }
 
 }  // namespace
@@ -220,8 +222,8 @@ void TestTrapFamily::workedExample() {
     QCOMPARE(shown(b.goPitch), "33.035");
     QCOMPARE(shown(b.goWear), "32.996");
     // The M values are the three-wire form over the pitch sizes and wear limits.
-    QCOMPARE(b.goM, trapezoidalThreeWireM(PitchDiameter{b.goPitch}, Wire{w.preferred}, Pitch{P}));
-    QCOMPARE(b.noGoWearM, trapezoidalThreeWireM(PitchDiameter{b.noGoWear}, Wire{w.preferred}, Pitch{P}));
+    QCOMPARE(*b.goM, trapezoidalThreeWireM(PitchDiameter{b.goPitch}, Wire{w.preferred}, Pitch{P}));
+    QCOMPARE(*b.noGoWearM, trapezoidalThreeWireM(PitchDiameter{b.noGoWear}, Wire{w.preferred}, Pitch{P}));
 }
 
 void TestTrapFamily::otherClassesOfTheExample() {
@@ -258,6 +260,9 @@ void TestTrapFamily::singlePrecisionMissingRows() {
     QVERIFY(r.majorLower && r.d3 && r.D4);
     QVERIFY(!r.w1 && !r.w2 && !r.M1 && !r.M2 && !r.goM && !r.noGoM && !r.goWearM && !r.noGoWearM);
     QCOMPARE(*r.d3, 32.0f);
+    // Nor the family's gauge block without a wire: no M value over a wire of 0.
+    const GaugeBlock noWire = b(40, 7);
+    QVERIFY(!noWire.goM && !noWire.noGoM && !noWire.goWearM && !noWire.noGoWearM);
     // P 11: no row anywhere.
     r = computeSingle(40, 11, kExternal7e, kInternal7H);
     QVERIFY(!r.majorLower && !r.d3 && !r.D4 && !r.w1);

@@ -170,6 +170,12 @@ void TestForm20::examples_data() {
     QTest::newRow("1-12 1A(B): fine major allowances")
         << size("1", "", "", "12") << 0
         << QStringList{"Text1=1.302", "Text5=1.441", "A1=25.273", "A4=0.025", "A13=0.025", "A2=17", "A6=11"};
+    // 3/4-10 UNC: 10 threads per inch still takes the coarse allowances, the
+    // GO major diameter 0.01 inch under the internal minimum and 0.002 inch
+    // major tolerances.
+    QTest::newRow("3/4-10 2A(B): coarse major allowances at 10")
+        << size("", "3", "4", "10") << 1
+        << QStringList{"A1=18.796", "A4=0.051", "A5=18.369", "A13=0.051", "A2=20", "A6=13"};
     // w19 shows 0.080, the upper bound of the second band, which it belongs
     // to: the wear amount 0.007 / 2 + 0.0095 comes off the wear limits.
     QTest::newRow("1/4-32 3A(B): key on a bound")

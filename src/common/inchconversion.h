@@ -1,0 +1,37 @@
+// Inch sizes to millimetres, as the converters show them: the main window's
+// converter, which converts every text typed, and the unit converter window.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace quorvil {
+
+// `inches` in millimetres; no value where the product is not finite.
+std::optional<double> millimetresOfInches(double inches);
+
+// What the main window's converter makes of the text of its inch box. It
+// works in single precision: the inch value and its product with 25.4
+// (taken in double precision) are each reduced to the nearest single, so
+// 0.0025 inch is .0635 mm, not the .06349999 of a product of two singles.
+// It reads the leading number leniently, and text that holds no number
+// reads as 0.
+struct InchTextConversion {
+    // Why a text gives no millimetres.
+    enum class Fault {
+        None,
+        DecimalComma,  // "1,5": a decimal comma, never taken for the number's end
+        TooLarge,      // the inch value beyond the single range, or millimetres
+                       // of kLargestConvertedMillimetres or more
+    };
+    std::optional<float> millimetres;  // none exactly when there is a fault
+    Fault fault = Fault::None;
+};
+InchTextConversion convertInchText(std::string_view text);
+
+// The millimetres the main window's converter shows whole: below 1e13 (up to
+// 13 digits and the sign; the single text has no exponent below 1E+15, and
+// 15 characters no longer fit its box).
+inline constexpr double kLargestConvertedMillimetres = 1e13;
+
+}  // namespace quorvil

@@ -1,0 +1,71 @@
+// Inch sizes to millimetres: the main window's converter in single
+// precision, and the plain conversion.
+#include <QTest>
+
+#include "common/inchconversion.h"
+#include "common/numtext.h"
+
+using namespace quorvil;
+
+class TestInchConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void converterText_data();
+    void converterText();
+    void millimetres();
+};
+
+void TestInchConversion::converterText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mm");  // the sign-blank single text, or the fault
+    // The inch value, and its product with 25.4 taken in double precision,
+    // each held as the nearest single: a product of two singles gives
+    // .06349999, and 3.6 inches not held in single give 91.44.
+    QTest::newRow("product rounded once") << "0.0025"
+                                          << " .0635";
+    QTest::newRow("inches held in single") << "3.6"
+                                           << " 91.43999";
+    QTest::newRow("negative") << "-1"
+                              << "-25.4";
+    QTest::newRow("leading number") << "2in"
+                                    << " 50.8";
+    QTest::newRow("no number is 0") << "abc"
+                                    << " 0";
+    QTest::newRow("empty is 0") << ""
+                                << " 0";
+    QTest::newRow("largest shown whole") << "3.937e11"
+                                         << " 9999980000000";
+    QTest::newRow("13 digits too many") << "3.94e11"
+                                        << "too large";
+    QTest::newRow("negative, too many") << "-3.94e11"
+                                        << "too large";
+    QTest::newRow("inches beyond single") << "1e39"
+                                          << "too large";
+    QTest::newRow("millimetres beyond single") << "2e38"
+                                               << "too large";
+    QTest::newRow("beyond double") << "1e400"
+                                   << "too large";
+    QTest::newRow("decimal comma") << "1,5"
+                                   << "decimal comma";
+}
+
+void TestInchConversion::converterText() {
+    QFETCH(QString, text);
+    QFETCH(QString, mm);
+    using Fault = InchTextConversion::Fault;
+    const InchTextConversion c = convertInchText(text.toStdString());
+    QCOMPARE(bool(c.millimetres), c.fault == Fault::None);
+    const QString got = c.millimetres                    ? QString::fromStdString(signedTextSingle(*c.millimetres))
+                        : c.fault == Fault::DecimalComma ? QStringLiteral("decimal comma")
+                                                         : QStringLiteral("too large");
+    QCOMPARE(got, mm);
+}
+
+void TestInchConversion::millimetres() {
+    QCOMPARE(millimetresOfInches(0.3125), 7.9375);
+    QCOMPARE(millimetresOfInches(-2), -50.8);
+    QVERIFY(!millimetresOfInches(1e308));
+}
+
+QTEST_APPLESS_MAIN(TestInchConversion)
+#include "tst_inchconversion.moc"
