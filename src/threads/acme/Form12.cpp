@@ -84,15 +84,15 @@ void Form12::buildGrid(bool external) {
     // ("127.508").
     const int mmLeft = 2460;
     const int mmWidth = 765;
-    const Tw tol = external ? Tw{3390, 0, 705, 270} : Tw{3360, 0, 735, 270};
+    const Tw tol = external ? Tw{3390, 0, 705, 270} : Tw{3390, 0, 735, 270};
     const int tolShift = external ? 150 : -165;
     for (int r = 0; r < 3; ++r) {
         const int y = top[r], i = first + 4 * r;
         label(f, rows[r], {75, y + 30, 405, 225});
         N[i] = makeBox(f, boxName(i), {480, y, 615, 270});
-        centredLabel(f, QStringLiteral("-"), {1095, y + 30, 345, 225});
-        N[i + 1] = makeBox(f, boxName(i + 1), {1440, y, 615, 270});
-        centredLabel(f, QStringLiteral("英寸"), {2055, y + 30, mmLeft - 2055, 225});
+        centredLabel(f, QStringLiteral("-"), {1095, y + 30, 315, 225});
+        N[i + 1] = makeBox(f, boxName(i + 1), {1410, y, 615, 270});
+        centredLabel(f, QStringLiteral("英寸"), {2025, y + 30, mmLeft - 2025, 225});
         N[i + 2] = makeFormatBox(f, boxName(i + 2), Pattern::Fixed3, {mmLeft, y, mmWidth, 270});
         centredLabel(f, external ? QStringLiteral("-") : QStringLiteral("+"),
                      {mmLeft + mmWidth, y + tolShift + 30, tol.left - mmLeft - mmWidth, 225});

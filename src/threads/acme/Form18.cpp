@@ -38,7 +38,7 @@ std::optional<Pattern> patternOf(int box) {
     return std::nullopt;
 }
 
-constexpr int kFrameLeft = 165, kFrameWidth = 4290;
+constexpr int kFrameLeft = 165, kFrameWidth = 4350;
 
 }  // namespace
 
@@ -48,8 +48,8 @@ Form18::Form18() : ToolWindow(QStringLiteral("Form18"), QStringLiteral("9.非标
 
     QGroupBox* commands = makeFrame(this, arrayName(QStringLiteral("Frame3"), 0), QStringLiteral("命令"),
                                     {kFrameLeft, 4530, kFrameWidth, 750});
-    auto* calc = makeButton(commands, QStringLiteral("Command5"), QStringLiteral("计 算"), {720, 285, 1200, 345});
-    auto* print = makeButton(commands, QStringLiteral("Commandacme"), QStringLiteral("打 印"), {2370, 285, 1200, 345});
+    auto* calc = makeButton(commands, QStringLiteral("Command5"), QStringLiteral("计 算"), {750, 285, 1200, 345});
+    auto* print = makeButton(commands, QStringLiteral("Commandacme"), QStringLiteral("打 印"), {2400, 285, 1200, 345});
     connect(calc, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { Commandacme_Click(); });
     setDefaultButton(calc, {txts1, txts2, txts3, s4});
@@ -77,9 +77,9 @@ void Form18::buildInput() {
          .bar = {2025, 285, 1965, 735},
          .denominator = {2070, 495, 405, 285},
          .inch = {2505, 525, 390, 225},
-         .pitchCaption = {2910, 420, 390, 225},
-         .threadsPerInch = {3285, 375, 480, 285},
-         .perInch = {3780, 420, 450, 225}});
+         .pitchCaption = {2925, 420, 390, 225},
+         .threadsPerInch = {3315, 375, 480, 285},
+         .perInch = {3825, 420, 450, 225}});
     txts1 = entry.whole;
     txts2 = entry.numerator;
     txts3 = entry.denominator;
@@ -99,7 +99,7 @@ QWidget* Form18::buildGrid(bool external) {
     for (int r = 0; r < kGridRows; ++r) {
         const int y = top[r], i = first + kGridColumns * r;
         label(f, rows[r], {75, y + 30, 405, 225});
-        const int columns[kGridColumns][2] = {{480, 705}, {1305, 705}, {2430, 735}, {3300, 600}};
+        const int columns[kGridColumns][2] = {{480, 705}, {1305, 705}, {2430, 735}, {3330, 600}};
         for (int c = 0; c < kGridColumns; ++c) {
             const int box = i + c;
             const QString name = QStringLiteral("s%1").arg(box);
@@ -112,9 +112,9 @@ QWidget* Form18::buildGrid(bool external) {
         centredLabel(f, QStringLiteral("-"), {1185, y + 30, 120, 225});
         label(f, QStringLiteral("英寸"), {2040, y + 30, 375, 225});
         // Upper deviation over lower: "0" over "-" outside, "+" over "0" inside.
-        centredLabel(f, external ? QStringLiteral("0") : QStringLiteral("+"), {3165, y - 90, 135, 195});
-        centredLabel(f, external ? QStringLiteral("-") : QStringLiteral("0"), {3165, y + 135, 135, 195});
-        label(f, QStringLiteral("MM"), {3915, y + 30, 315, 225});
+        centredLabel(f, external ? QStringLiteral("0") : QStringLiteral("+"), {3180, y - 90, 135, 195});
+        centredLabel(f, external ? QStringLiteral("-") : QStringLiteral("0"), {3180, y + 135, 135, 195});
+        label(f, QStringLiteral("MM"), {3960, y + 30, 315, 225});
     }
     return f;
 }

@@ -101,32 +101,32 @@ QWidget* Form21::buildExternal() {
     for (int r = 0; r < 3; ++r) {
         const int y = top[r];
         label(f, rows[r], {60, y + 30, 405, 255});
-        label(f, QStringLiteral("-"), {1155, y + 30, 90, 255});
-        label(f, QStringLiteral("英寸"), {1980, y + 30, 360, 255});
-        label(f, QStringLiteral("0"), {3210, y + kTolDown - 165, 150, 180});
-        label(f, QStringLiteral("-"), {3075, y + kTolDown + 30, 90, 255});
-        label(f, QStringLiteral("MM"), {3750, y + kTolDown + 30, 330, 255});
+        label(f, QStringLiteral("-"), {1185, y + 30, 90, 255});
+        label(f, QStringLiteral("英寸"), {2010, y + 30, 360, 255});
+        label(f, QStringLiteral("0"), {3255, y + kTolDown - 180, 150, 180});
+        label(f, QStringLiteral("-"), {3135, y + kTolDown + 30, 90, 255});
+        label(f, QStringLiteral("MM"), {3795, y + kTolDown + 30, 330, 255});
     }
     // The mm column is wide enough for the largest sizes ("127.000"). The
     // inch columns give "MM" the room the Latin face needs; they still show
     // as many digits of a long limit as the design's boxes did.
-    w5 = makeFormatBox(f, QStringLiteral("w5"), Pattern::Fixed4, {435, 375, 705, 300});
-    w6 = makeFormatBox(f, QStringLiteral("w6"), Pattern::Fixed4, {1260, 375, 705, 300});
-    w7 = makeFormatBox(f, QStringLiteral("w7"), Pattern::Fixed3, {2355, 375, 705, 300});
-    w8 = makeFormatBox(f, QStringLiteral("w8"), Pattern::Fixed3, {3180, 375 + kTolDown, 540, 300});
-    w9 = makeBox(f, QStringLiteral("w9"), {435, 870, 705, 300});
-    w10 = makeBox(f, QStringLiteral("w10"), {1260, 870, 705, 300});
-    w11 = makeFormatBox(f, QStringLiteral("w11"), Pattern::Fixed3, {2355, 870, 705, 300});
-    w12 = makeFormatBox(f, QStringLiteral("w12"), Pattern::Fixed3, {3180, 870 + kTolDown, 540, 300});
-    w13 = makeBox(f, QStringLiteral("w13"), {435, 1365, 705, 300});
-    w14 = makeBox(f, QStringLiteral("w14"), {1260, 1365, 705, 300});
-    w15 = makeFormatBox(f, QStringLiteral("w15"), Pattern::Fixed3, {2355, 1365, 705, 300});
-    w16 = makeFormatBox(f, QStringLiteral("w16"), Pattern::Fixed3, {3180, 1365 + kTolDown, 540, 300});
+    w5 = makeFormatBox(f, QStringLiteral("w5"), Pattern::Fixed4, {450, 375, 705, 300});
+    w6 = makeFormatBox(f, QStringLiteral("w6"), Pattern::Fixed4, {1275, 375, 705, 300});
+    w7 = makeFormatBox(f, QStringLiteral("w7"), Pattern::Fixed3, {2400, 375, 705, 300});
+    w8 = makeFormatBox(f, QStringLiteral("w8"), Pattern::Fixed3, {3225, 375 + kTolDown, 540, 285});
+    w9 = makeBox(f, QStringLiteral("w9"), {450, 870, 705, 300});
+    w10 = makeBox(f, QStringLiteral("w10"), {1275, 870, 705, 300});
+    w11 = makeFormatBox(f, QStringLiteral("w11"), Pattern::Fixed3, {2400, 870, 705, 300});
+    w12 = makeFormatBox(f, QStringLiteral("w12"), Pattern::Fixed3, {3225, 870 + kTolDown, 540, 285});
+    w13 = makeBox(f, QStringLiteral("w13"), {450, 1365, 705, 300});
+    w14 = makeBox(f, QStringLiteral("w14"), {1275, 1365, 705, 300});
+    w15 = makeFormatBox(f, QStringLiteral("w15"), Pattern::Fixed3, {2400, 1365, 705, 300});
+    w16 = makeFormatBox(f, QStringLiteral("w16"), Pattern::Fixed3, {3225, 1365 + kTolDown, 540, 285});
 
-    makeNote(f, QStringLiteral("牙形实际高度"), {4110, 300, 690, 420});
-    w17 = makeFormatBox(f, QStringLiteral("w17"), Pattern::Fixed2, {4125, 750, 660, 300});
+    makeNote(f, QStringLiteral("牙形实际高度"), {4170, 300, 690, 420});
+    w17 = makeFormatBox(f, QStringLiteral("w17"), Pattern::Fixed2, {4155, 750, 660, 300});
     label(f, QStringLiteral("刀尖宽度"), {4095, 1185, 765, 255});
-    w18 = makeFormatBox(f, QStringLiteral("w18"), Pattern::Fixed2, {4125, 1455, 660, 300});
+    w18 = makeFormatBox(f, QStringLiteral("w18"), Pattern::Fixed2, {4155, 1455, 660, 300});
     return f;
 }
 
@@ -143,23 +143,23 @@ QWidget* Form21::buildInternal() {
         label(f, rows[r], {90, y + 30, 480, 255});
         label(f, QStringLiteral("-"), {1485, y + 30, 105, 255});
         label(f, QStringLiteral("英寸"), {2520, y + 30, 360, 255});
-        label(f, QStringLiteral("+"), {3630, y - kTolUp + 30, 120, 255});
-        label(f, QStringLiteral("0"), {3780, y - kTolUp + 285, 150, 180});
-        label(f, QStringLiteral("MM"), {4395, y - kTolUp + 30, 315, 255});
+        label(f, QStringLiteral("+"), {3645, y - kTolUp + 30, 120, 255});
+        label(f, QStringLiteral("0"), {3795, y - kTolUp + 270, 150, 180});
+        label(f, QStringLiteral("MM"), {4410, y - kTolUp + 30, 315, 255});
     }
     // The minimum major diameter is the one box aligned to the left.
-    w20 = makeFormatBox(f, QStringLiteral("w20"), Pattern::Fixed4, {570, 300, 900, 300}, false);
-    w21 = makeFormatBox(f, QStringLiteral("w21"), Pattern::Fixed4, {1605, 300, 900, 300});
-    w22 = makeFormatBox(f, QStringLiteral("w22"), Pattern::Fixed3, {2895, 300, 720, 300});
-    w23 = makeFormatBox(f, QStringLiteral("w23"), Pattern::Fixed3, {3765, 300 - kTolUp, 600, 300});
-    w24 = makeFormatBox(f, QStringLiteral("w24"), Pattern::Fixed4, {570, 750, 900, 300});
-    w25 = makeFormatBox(f, QStringLiteral("w25"), Pattern::Fixed4, {1605, 750, 900, 300});
-    w26 = makeFormatBox(f, QStringLiteral("w26"), Pattern::Fixed3, {2895, 750, 720, 300});
-    w27 = makeFormatBox(f, QStringLiteral("w27"), Pattern::Fixed3, {3765, 750 - kTolUp, 600, 300});
-    w28 = makeFormatBox(f, QStringLiteral("w28"), Pattern::Fixed4, {570, 1200, 900, 300});
-    w29 = makeFormatBox(f, QStringLiteral("w29"), Pattern::Fixed4, {1605, 1200, 900, 300});
-    w30 = makeFormatBox(f, QStringLiteral("w30"), Pattern::Fixed3, {2895, 1200, 720, 300});
-    w31 = makeFormatBox(f, QStringLiteral("w31"), Pattern::Fixed3, {3765, 1200 - kTolUp, 600, 300});
+    w20 = makeFormatBox(f, QStringLiteral("w20"), Pattern::Fixed4, {540, 300, 900, 300}, false);
+    w21 = makeFormatBox(f, QStringLiteral("w21"), Pattern::Fixed4, {1590, 300, 900, 300});
+    w22 = makeFormatBox(f, QStringLiteral("w22"), Pattern::Fixed3, {2910, 300, 705, 300});
+    w23 = makeFormatBox(f, QStringLiteral("w23"), Pattern::Fixed3, {3780, 300 - kTolUp, 600, 270});
+    w24 = makeFormatBox(f, QStringLiteral("w24"), Pattern::Fixed4, {540, 750, 900, 300});
+    w25 = makeFormatBox(f, QStringLiteral("w25"), Pattern::Fixed4, {1590, 750, 900, 300});
+    w26 = makeFormatBox(f, QStringLiteral("w26"), Pattern::Fixed3, {2910, 750, 705, 300});
+    w27 = makeFormatBox(f, QStringLiteral("w27"), Pattern::Fixed3, {3780, 750 - kTolUp, 600, 270});
+    w28 = makeFormatBox(f, QStringLiteral("w28"), Pattern::Fixed4, {540, 1200, 900, 300});
+    w29 = makeFormatBox(f, QStringLiteral("w29"), Pattern::Fixed4, {1590, 1200, 900, 300});
+    w30 = makeFormatBox(f, QStringLiteral("w30"), Pattern::Fixed3, {2910, 1200, 705, 300});
+    w31 = makeFormatBox(f, QStringLiteral("w31"), Pattern::Fixed3, {3780, 1200 - kTolUp, 600, 270});
 
     label(f, QStringLiteral("牙形实际高度"), {4890, 315, 1260, 255});
     w32 = makeFormatBox(f, QStringLiteral("w32"), Pattern::Fixed2, {5070, 600, 840, 300});
@@ -172,14 +172,14 @@ QWidget* Form21::buildWires() {
     QGroupBox* f = makeFrame(this, arrayName(QStringLiteral("Frame3"), 13), QStringLiteral("外螺纹三针测量M值"),
                              {225, 4770, 6300, 885});
     label(f, QStringLiteral("优先三针"), {60, 450, 720, 255});
-    Text1 = makeBox(f, QStringLiteral("Text1"), {795, 420, 540, 300});
-    label(f, QStringLiteral("M值"), {1350, 450, 360, 255});
-    Text2 = makeFormatBox(f, QStringLiteral("Text2"), Pattern::Fixed3, {1710, 420, 720, 300});
+    Text1 = makeBox(f, QStringLiteral("Text1"), {810, 420, 540, 300});
+    label(f, QStringLiteral("M值"), {1380, 450, 360, 255});
+    Text2 = makeFormatBox(f, QStringLiteral("Text2"), Pattern::Fixed3, {1740, 420, 690, 300});
     label(f, QStringLiteral("-"), {2460, 450, 105, 255});
     label(f, QStringLiteral("0"), {2580, 225, 150, 195});
     Text4 = makeBox(f, QStringLiteral("Text4"), {2565, 420, 555, 300});
     label(f, QStringLiteral("其次三针"), {3150, 450, 720, 255});
-    w19 = makeBox(f, QStringLiteral("w19"), {3915, 420, 540, 300});
+    w19 = makeBox(f, QStringLiteral("w19"), {3900, 420, 540, 300});
     label(f, QStringLiteral("M值"), {4470, 450, 360, 255});
     Text5 = makeFormatBox(f, QStringLiteral("Text5"), Pattern::Fixed3, {4830, 420, 720, 300});
     label(f, QStringLiteral("-"), {5580, 450, 105, 255});

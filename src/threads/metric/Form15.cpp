@@ -82,7 +82,7 @@ void Form15::buildInternalPage(QWidget* page) {
         makeFrame(page, arrayName(QStringLiteral("Frame3"), 8), QStringLiteral("攻丝要素"), {420, 2460, 5985, 795});
     makeNote(tapping, QStringLiteral("底孔直径"), {225, 315, 405, 420});
     w23 = makeBox(tapping, QStringLiteral("w23"), {630, 360, 705, 270});
-    makeNote(tapping, QStringLiteral("底孔深度"), {1380, 315, 360, 420});
+    makeNote(tapping, QStringLiteral("底孔深度"), {1365, 315, 360, 420});
     w24 = makeBox(tapping, QStringLiteral("w24"), {1755, 360, 690, 270});
     makeNote(tapping, QStringLiteral("螺孔深度"), {2475, 315, 420, 420});
     w25 = makeBox(tapping, QStringLiteral("w25"), {2925, 360, 690, 270});
@@ -127,7 +127,7 @@ void Form15::buildInternalPage(QWidget* page) {
     makeNote(gauge, QStringLiteral("次选三针M值"), {1440, 2205, 585, 420});
     Text11 = makeFormatBox(gauge, QStringLiteral("Text11"), Pattern::Fixed3, {2025, 2250, 735, 270});
     label(gauge, QStringLiteral("磨损尺寸"), {210, 2700, 780, 225});
-    w33 = makeBox(gauge, QStringLiteral("w33"), {990, 2625, 810, 270});
+    w33 = makeBox(gauge, QStringLiteral("w33"), {990, 2640, 810, 270});
     label(gauge, QStringLiteral("小径:≤"), {330, 3105, 750, 225});
     w34 = makeFormatBox(gauge, QStringLiteral("w34"), Pattern::Fixed3, {1080, 3060, 810, 270});
 
@@ -146,7 +146,7 @@ void Form15::buildInternalPage(QWidget* page) {
     w37 = makeFormatBox(gauge, QStringLiteral("w37"), kGaugePitchPattern, {4020, 1710, 765, 270});
     label(gauge, QStringLiteral("0"), {4830, 1650, 240, 210});
     w38 = makeBox(gauge, QStringLiteral("w38"), {4800, 1860, 720, 270});
-    makeNote(gauge, QStringLiteral("优选三针M值"), {3045, 2160, 555, 420});
+    makeNote(gauge, QStringLiteral("优选三针M值"), {3030, 2160, 555, 420});
     w39 = makeFormatBox(gauge, QStringLiteral("w39"), Pattern::Fixed3, {3600, 2205, 735, 270});
     makeNote(gauge, QStringLiteral("次选三针M值"), {4365, 2160, 585, 420});
     Text12 = makeFormatBox(gauge, QStringLiteral("Text12"), Pattern::Fixed3, {4950, 2205, 810, 270});

@@ -32,7 +32,7 @@ constexpr Qt::Alignment kCaptionAlignment = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kRowTop[] = {330, 750, 1170, 1590, 2010, 2430};
 constexpr int kColumnLeft[] = {120, 2115, 4110};
 constexpr int kLabelWidth = 900;
-constexpr int kBoxLeft = kLabelWidth + 15;
+constexpr int kBoxLeft = kLabelWidth + 30;
 // The right-hand column reaches toward the frame's edge: its diameter
 // quotient shows up to seven digits after a blank or sign (" 23.66667").
 constexpr int kBoxWidth[] = {705, 705, 885};
@@ -47,11 +47,11 @@ Form11::Form11() : ToolWindow(QStringLiteral("Form11"), QStringLiteral("2.阿基
     CaptionFrame* frame1 = makeFilledFrame(this, QStringLiteral("Frame1"), QStringLiteral("输入蜗杆规格(齿形角20°)"),
                                            {90, 45, 4395, 840}, kFrameGround);
     makeLabel(frame1, nextLabel(), QStringLiteral("分度圆直径"), {120, 383, 900, 255}, kCaptionAlignment);
-    txtdf = makeBox(frame1, QStringLiteral("txtdf"), {1035, 360, 660, 300});
+    txtdf = makeBox(frame1, QStringLiteral("txtdf"), {1050, 360, 660, 300});
     makeLabel(frame1, nextLabel(), QStringLiteral("轴向模数"), {1800, 383, 720, 255}, kCaptionAlignment);
-    txtmc = makeBox(frame1, QStringLiteral("txtmc"), {2535, 360, 660, 300});
+    txtmc = makeBox(frame1, QStringLiteral("txtmc"), {2550, 360, 660, 300});
     makeLabel(frame1, nextLabel(), QStringLiteral("头数"), {3300, 383, 375, 255}, kCaptionAlignment);
-    txtz1 = makeBox(frame1, QStringLiteral("txtz1"), {3690, 360, 600, 300});
+    txtz1 = makeBox(frame1, QStringLiteral("txtz1"), {3705, 360, 600, 300});
 
     CaptionFrame* frame3 =
         makeFilledFrame(this, QStringLiteral("Frame3"), QStringLiteral("命令"), {4560, 45, 1545, 855}, kFrameGround);
@@ -98,7 +98,7 @@ Form11::Form11() : ToolWindow(QStringLiteral("Form11"), QStringLiteral("2.阿基
         int x = first.left;
         auto angleBox = [&](const QString& name, const QString& unit) {
             QLineEdit* b = makeBox(frame2, name, {x, first.top, 495, 270});
-            makeLabel(frame2, nextLabel(), unit, {x + 510, first.top + 8, 180, 255});
+            makeLabel(frame2, nextLabel(), unit, {x + 525, first.top + 8, 180, 255});
             x += 705;
             return b;
         };

@@ -170,8 +170,8 @@ void Form19::buildMetricTab(QWidget* page) {
     for (const auto& [first, x0, caption] :
          {std::tuple{15, 0, QStringLiteral("优先三针")}, std::tuple{19, 3105, QStringLiteral("其次三针")}}) {
         label(wires, caption, {x0 + 60, 390, 825, kBoxH});
-        result(wires, first, {x0 + 885, 390, 585, kBoxH});
-        label(wires, QStringLiteral("M值"), {x0 + 1485, 390, 345, kBoxH});
+        result(wires, first, {x0 + 855, 390, 585, kBoxH});
+        label(wires, QStringLiteral("M值"), {x0 + 1470, 390, 360, kBoxH});
         result(wires, first + 1, {x0 + 1830, 390, 705, kBoxH});
         result(wires, first + 2, {x0 + 2550, 240, 555, kBoxH});
         result(wires, first + 3, {x0 + 2550, 540, 555, kBoxH});
@@ -302,9 +302,9 @@ void Form19::buildTrapezoidalTab(QWidget* page) {
     for (const auto& [first, x0, caption] :
          {std::tuple{15, 0, QStringLiteral("优先三针")}, std::tuple{19, 2985, QStringLiteral("其次三针")}}) {
         label(wires, twoLines(caption), {x0 + 60, 270, 390, 450});
-        raw(wires, first, {x0 + 465, 390, 705, kBoxH});
+        raw(wires, first, {x0 + 450, 390, 705, kBoxH});
         label(wires, QStringLiteral("M值"), {x0 + 1185, 390, 345, kBoxH});
-        result(wires, first + 1, {x0 + 1530, 390, 720, kBoxH});
+        result(wires, first + 1, {x0 + 1545, 390, 705, kBoxH});
         result(wires, first + 2, {x0 + 2265, 240, 660, kBoxH});
         result(wires, first + 3, {x0 + 2265, 540, 660, kBoxH});
     }
@@ -330,7 +330,7 @@ void Form19::buildTrapezoidalTab(QWidget* page) {
         result(gauge, h.tol, {h.x0 + 2160, 1500, 660, kBoxH});
         label(gauge, QStringLiteral("磨损尺寸M值"), {h.x0 + 60, 1950, 1185, kBoxH});
         result(gauge, h.wear, {h.x0 + 1245, 1950, 765, kBoxH});
-        label(gauge, QStringLiteral("小径:≤"), {h.x0 + 60, 2400, 1170, kBoxH}, Qt::AlignRight | Qt::AlignVCenter);
+        label(gauge, QStringLiteral("小径:≤"), {h.x0 + 60, 2400, 1155, kBoxH}, Qt::AlignRight | Qt::AlignVCenter);
         raw(gauge, h.minor, {h.x0 + 1245, 2400, 765, kBoxH});
     }
 

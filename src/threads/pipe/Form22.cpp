@@ -76,7 +76,7 @@ Form22::Form22() : ToolWindow(QStringLiteral("Form22"), QStringLiteral("14.英�
     makeLabel(input, arrayName(QStringLiteral("Label25"), 10), QStringLiteral("英寸"), {2730, 683, 420, 255});
     makeLabel(input, arrayName(QStringLiteral("LBLTP1"), 4), QStringLiteral("螺距"), {3180, 503, 420, 255});
     w4 = makeBox(input, QStringLiteral("w4"), {3570, 480, 525, 300});
-    makeLabel(input, arrayName(QStringLiteral("Label2n"), 6), QStringLiteral("牙/寸"), {4110, 503, 465, 255});
+    makeLabel(input, arrayName(QStringLiteral("Label2n"), 6), QStringLiteral("牙/寸"), {4125, 503, 465, 255});
 
     CaptionFrame* external =
         makeFrame(this, arrayName(QStringLiteral("Fra3n"), 1), QStringLiteral("外螺纹参数"), {120, 1140, 3540, 1170});
@@ -118,7 +118,7 @@ Form22::Form22() : ToolWindow(QStringLiteral("Form22"), QStringLiteral("14.英�
 
     // Wider than the frames: at their width the first paragraph would leave
     // "显示" alone on a third line.
-    makeNote(this, usageText(font()), {45, 5280, 4770, 1110}, arrayName(QStringLiteral("Label1"), 2));
+    makeNote(this, usageText(font()), {75, 5280, 4770, 1110}, arrayName(QStringLiteral("Label1"), 2));
 
     connect(calculate, &QPushButton::clicked, this, [this] { Command1_Click(); });
     enterPresses(calculate, {w1, w2, w3, w4, txtw15});

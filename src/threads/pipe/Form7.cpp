@@ -168,7 +168,7 @@ std::vector<QLineEdit*> taperGaugeFrame(QWidget* page, const QString& frameName,
     label(f, QStringLiteral("1:16"), {2280, 1290, 375, 210});
     label(f, QStringLiteral("1:16"), {4680, 1260, 375, 210});
     label(f, QStringLiteral("-0.05"), {810, 1365, 450, 210});
-    label(f, QStringLiteral("+0.05"), {6060, 1140, 450, 210});
+    label(f, QStringLiteral("+0.05"), {6075, 1140, 450, 210});
     const Tw places[] = {{510, 420, 700, 270},  {930, 930, 700, 270},   {2115, 180, 700, 270},
                          {630, 1830, 700, 270}, {2010, 1770, 700, 270}, {3360, 1140, 630, 270},
                          {5580, 270, 700, 270}, {5340, 1110, 700, 270}, {5490, 1890, 700, 270}};
@@ -309,7 +309,7 @@ void Form7::buildTaper55Page(QWidget* page) {
                             "GB/T7306.1-2000.非密封管螺纹GB/T7307-2001"),
              {240, 540, 6900, 450}, arrayName(QStringLiteral("Label1"), 20));
     makeLabel(notes, arrayName(QStringLiteral("Label1"), 43), QStringLiteral("3.尺寸代号约等于管子孔径."),
-              {240, 960, 6900, 225});
+              {240, 975, 6900, 225});
     makeLabel(notes, arrayName(QStringLiteral("Label1"), 54),
               QStringLiteral("4.内外螺纹最小有效长度=最大基准距离+装配余量."), {240, 1200, 6900, 225});
 

@@ -88,7 +88,7 @@ void Form2::buildExternalTab(QWidget* page) {
     T6 = makeBox(wires, QStringLiteral("T6"), Tw{960, 930, 735, 270});
     caption(wires, QStringLiteral("M值"), 1830, 990);
     T7 = makeBox(wires, QStringLiteral("T7"), Tw{2190, 930, 735, 270});
-    auto* tm = makeButton(wires, QStringLiteral("CommandTM"), QStringLiteral("显示M值"), Tw{3480, 420, 795, 315});
+    auto* tm = makeButton(wires, QStringLiteral("CommandTM"), QStringLiteral("显示M值"), Tw{3465, 420, 825, 315});
     connect(tm, &QPushButton::clicked, this, [this] { CommandTM_Click(); });
     makeNote(wires, QStringLiteral("M值公差同外螺纹中径公差"), Tw{3330, 930, 1275, 420},
              arrayName(QStringLiteral("lblMD"), 11));
@@ -185,7 +185,7 @@ void Form2::buildInternalTab(QWidget* page) {
     Text12 = makeFormatBox(gauge, QStringLiteral("Text12"), Pattern::Fixed3, Tw{4950, 2205, 720, 270});
 
     caption(gauge, QStringLiteral("磨损尺寸"), 210, 2700);
-    Text8 = makeFormatBox(gauge, QStringLiteral("Text8"), Pattern::Fixed3, Tw{990, 2625, 720, 270});
+    Text8 = makeFormatBox(gauge, QStringLiteral("Text8"), Pattern::Fixed3, Tw{990, 2640, 720, 270});
     caption(gauge, QStringLiteral("磨损尺寸"), 3285, 2655);
     Text9 = makeFormatBox(gauge, QStringLiteral("Text9"), Pattern::Fixed3, Tw{4095, 2610, 720, 270});
 

@@ -231,8 +231,9 @@ void Form20::buildSeries() {
     List111->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List111->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A column as wide as the list inside its border; the viewport takes
-    // that width only when the list is first shown.
-    List111->setGridSize(QSize(List111->contentsRect().width(), List111->sizeHintForRow(0)));
+    // that width only when the list is first shown. A row a pixel taller
+    // than its line, whose glyphs would touch the next row's.
+    List111->setGridSize(QSize(List111->contentsRect().width(), List111->sizeHintForRow(0) + 1));
 
     txtText111 = new QPlainTextEdit(f);
     txtText111->setObjectName(QStringLiteral("txtText111"));
