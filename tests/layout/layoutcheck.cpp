@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,10 +21,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -37,6 +40,17 @@ namespace quorvil::test {
 namespace {
 
 enum class Role { None, Box, Combo, Label, Picture, Button, Option, List, TextArea, Frame, TabBar, Panel };
+
+// The clear pixels a text keeps from whatever stands next to it and from the
+// lines of what holds it: closer, the eye takes the two for one.
+constexpr int kTextClear = 2;
+// Two texts side by side on a line keep more than a blank of their faces
+// (3 to 3.5 px) between them; closer, they read as words of one text.
+constexpr int kWordClear = 4;
+// The edge of a window or a tab page counts as a border as wide as a
+// frame's two lines: the page's panel draws its lines there, and the
+// system's frame meets the window's edge.
+constexpr int kEdgeLines = 2;
 
 // Parts of a composite control (a combo's text field, a list's viewport and
 // scroll bars, a tab bar's arrows) are checked with the control.
@@ -238,6 +252,18 @@ Shortfall labelShortfall(const QLabel* l) {
             std::max(r.top() - t.ink.top(), t.ink.bottom() - r.bottom())};
 }
 
+// The clear pixels between a framed label's text and the inner side of its
+// frame's lines; none for a label without a frame or ink. (The frame's
+// width would also count the padding a style sheet gives.)
+std::optional<int> labelFrameClearance(const QLabel* l) {
+    const int lines = l->lineWidth();
+    const QRect ink = labelText(l).ink;
+    if (l->frameWidth() <= 0 || ink.isNull()) return std::nullopt;
+    const QRect inside = l->frameRect().adjusted(lines, lines, -lines, -lines);
+    return std::min({ink.left() - inside.left(), inside.right() - ink.right(), ink.top() - inside.top(),
+                     inside.bottom() - ink.bottom()});
+}
+
 // The part of an option the user sees: its circle or box and its caption.
 QRect optionShown(const QAbstractButton* b) {
     QStyleOptionButton opt;
@@ -270,6 +296,219 @@ int buttonShortfall(const QPushButton* b) {
     if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
     const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
     return advance(b->font(), b->text()) - contents.width();
+}
+
+// Where a push button's caption lands, in its coordinates: centred in the
+// button's contents, as the style draws it.
+QRect buttonCaptionInk(const QPushButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    return inkOf(b->font(), b->text(), contents, Qt::AlignCenter | Qt::TextShowMnemonic);
+}
+
+// The clear pixels between a button's caption and the inner side of its
+// border, at the caption's ends and above or below it; none for a caption
+// without ink.
+struct CaptionClearance {
+    int across, down;
+};
+
+std::optional<CaptionClearance> captionClearance(const QPushButton* b) {
+    const QRect ink = buttonCaptionInk(b);
+    if (ink.isNull()) return std::nullopt;
+    const int fw = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    const QRect inside = b->rect().adjusted(fw, fw, -fw, -fw);
+    return CaptionClearance{std::min(ink.left() - inside.left(), inside.right() - ink.right()),
+                            std::min(ink.top() - inside.top(), inside.bottom() - ink.bottom())};
+}
+
+// At its ends a caption keeps the style's own margin from the border (its
+// size hint leaves half of it at each end); the design's buttons are a line
+// and a little high, and above and below it keeps what any text keeps.
+int captionEndsWanted(const QPushButton* b) {
+    return std::max(kTextClear, b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2);
+}
+
+// --- List rows ------------------------------------------------------------
+
+// A paint device that draws nothing and records each piece of text painted
+// on it: where a list's delegate puts the texts of a row.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Piece {
+        QString text;
+        QFont font;
+        QPointF baseline;  // where the piece starts, on its base line
+    };
+
+    explicit TextRecorder(const QWidget* like) : like_(like), engine_(this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QList<Piece> pieces;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return like_->width();
+        case PdmHeight: return like_->height();
+        case PdmWidthMM: return like_->widthMM();
+        case PdmHeightMM: return like_->heightMM();
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return like_->logicalDpiX();
+        case PdmDpiY: return like_->logicalDpiY();
+        case PdmPhysicalDpiX: return like_->physicalDpiX();
+        case PdmPhysicalDpiY: return like_->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder* device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            device_->pieces.append({item.text(), item.font(), painter()->combinedTransform().map(p)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder* device_;
+    };
+
+    const QWidget* like_;
+    mutable Engine engine_;
+};
+
+// Where the glyphs of `text` land when drawn from `baseline`.
+QRect inkFrom(const QFont& font, const QString& text, QPointF baseline) {
+    const QFontMetrics fm(font);
+    // A box whose top-left puts the base line at its ascent.
+    const QRect area(0, 0, std::max(1, fm.horizontalAdvance(text)), fm.height());
+    const QRect ink = inkOf(font, text, area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
+    return ink.isNull() ? ink : ink.translated(qRound(baseline.x()), qRound(baseline.y()) - fm.ascent());
+}
+
+// One column of a list row: the pieces drawn with no blank or tab between
+// them in the item's text.
+struct RowColumn {
+    QString text;
+    QRect ink;  // in the list's viewport
+};
+
+// The columns of a row as the list's delegate draws them. When the pieces
+// drawn cannot be followed through the item's text (an elided text), the
+// row is one column with all the ink.
+QList<RowColumn> rowColumns(const QListWidget* list, int row) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(list->viewport());
+    opt.widget = list;
+    opt.font = list->font();
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const QModelIndex index = list->model()->index(row, 0);
+    opt.rect = list->visualRect(index);
+    TextRecorder recorder(list->viewport());
+    {
+        QPainter painter(&recorder);
+        list->itemDelegateForIndex(index)->paint(&painter, opt, index);
+    }
+    const QString text = list->item(row)->text();
+    QList<RowColumn> columns;
+    qsizetype at = 0;
+    bool followed = true;
+    for (const TextRecorder::Piece& piece : recorder.pieces) {
+        const QRect ink = inkFrom(piece.font, piece.text, piece.baseline);
+        const qsizetype start = at;
+        while (at < text.size() && text[at].isSpace()) ++at;
+        followed = followed && QStringView(text).mid(at).startsWith(piece.text);
+        if (followed) at += piece.text.size();
+        const bool apart = at - piece.text.size() > start || (!piece.text.isEmpty() && piece.text.front().isSpace());
+        if (columns.isEmpty() || (followed && apart))
+            columns.append({piece.text.trimmed(), ink});
+        else
+            columns.back().text += piece.text, columns.back().ink |= ink;
+    }
+    if (!followed && columns.size() > 1) {
+        RowColumn all{text.simplified(), QRect()};
+        for (const RowColumn& c : columns) all.ink |= c.ink;
+        columns = {all};
+    }
+    columns.removeIf([](const RowColumn& c) { return c.ink.isNull(); });
+    return columns;
+}
+
+// The clear pixels between two inks, the nearer of across and down; negative
+// where they overlap.
+int clearBetween(QRect a, QRect b) {
+    const int across = std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
+    const int down = std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom()) - 1;
+    return std::max(across, down);
+}
+
+// The texts of a list's rows keep clear of each other, and so do the
+// columns within a row. Looked at once for each list, text and layout of
+// its rows, wherever it is scrolled.
+QStringList listRowFaults(const QListWidget* list) {
+    static QHash<QString, QStringList> cache;
+    QString key = list->font().key() + u'|' + QString::number(quintptr(list->itemDelegate()));
+    const QPoint origin = list->count() > 0 ? list->visualRect(list->model()->index(0, 0)).topLeft() : QPoint();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect place = list->visualRect(list->model()->index(row, 0)).translated(-origin);
+        key += QStringLiteral("|%1@%2,%3,%4,%5")
+                   .arg(list->item(row)->text())
+                   .arg(place.x())
+                   .arg(place.y())
+                   .arg(place.width())
+                   .arg(place.height());
+    }
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+
+    QStringList faults;
+    const QString name = LayoutCheck::nameOf(list);
+    QList<QRect> rowInks;
+    for (int row = 0; row < list->count(); ++row) {
+        const QList<RowColumn> columns = rowColumns(list, row);
+        QRect ink;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            ink |= columns[i].ink;
+            if (i == 0) continue;
+            const int clear = clearBetween(columns[i - 1].ink, columns[i].ink);
+            if (clear < kTextClear)
+                faults << QStringLiteral("list %1 row %2: %3 and %4 keep %5 px apart (%6 wanted)")
+                              .arg(name)
+                              .arg(row)
+                              .arg(quoted(columns[i - 1].text), quoted(columns[i].text))
+                              .arg(clear)
+                              .arg(kTextClear);
+        }
+        rowInks << ink;
+    }
+    for (int a = 0; a < list->count(); ++a)
+        for (int b = a + 1; b < list->count(); ++b) {
+            if (rowInks[a].isNull() || rowInks[b].isNull()) continue;
+            const int clear = clearBetween(rowInks[a], rowInks[b]);
+            if (clear < kTextClear)
+                faults << QStringLiteral("list %1 rows %2 and %3: %4 and %5 keep %6 px apart (%7 wanted)")
+                              .arg(name)
+                              .arg(a)
+                              .arg(b)
+                              .arg(quoted(list->item(a)->text()), quoted(list->item(b)->text()))
+                              .arg(clear)
+                              .arg(kTextClear);
+        }
+    cache.insert(key, faults);
+    return faults;
 }
 
 int comboShortfall(const QComboBox* c) {
@@ -336,8 +575,13 @@ void LayoutCheck::checkTexts(QStringList& faults) const {
         }
         case Role::Label: {
             auto* l = static_cast<QLabel*>(w);
-            if (!allowed(LayoutAllowance::TextPastBox, name))
-                report(w, QStringLiteral("label"), l->text(), labelShortfall(l));
+            if (allowed(LayoutAllowance::TextPastBox, name)) break;
+            report(w, QStringLiteral("label"), l->text(), labelShortfall(l));
+            if (const std::optional<int> clear = labelFrameClearance(l); clear && *clear < kTextClear)
+                faults << QStringLiteral("label %1: its text %2 keeps %3 px from its frame (%4 wanted)")
+                              .arg(name, quoted(l->text()))
+                              .arg(*clear)
+                              .arg(kTextClear);
             break;
         }
         case Role::Option: {
@@ -346,8 +590,22 @@ void LayoutCheck::checkTexts(QStringList& faults) const {
             break;
         }
         case Role::Button: {
-            if (auto* b = qobject_cast<QPushButton*>(w))
-                report(w, QStringLiteral("button"), b->text(), {buttonShortfall(b), 0});
+            auto* b = qobject_cast<QPushButton*>(w);
+            if (!b) break;
+            report(w, QStringLiteral("button"), b->text(), {buttonShortfall(b), 0});
+            const std::optional<CaptionClearance> clear = captionClearance(b);
+            if (clear && clear->across < captionEndsWanted(b))
+                faults << QStringLiteral(
+                              "button %1: its caption %2 keeps %3 px from the border at its ends (%4 wanted)")
+                              .arg(name, quoted(b->text()))
+                              .arg(clear->across)
+                              .arg(captionEndsWanted(b));
+            if (clear && clear->down < kTextClear)
+                faults << QStringLiteral(
+                              "button %1: its caption %2 keeps %3 px from the border above or below (%4 wanted)")
+                              .arg(name, quoted(b->text()))
+                              .arg(clear->down)
+                              .arg(kTextClear);
             break;
         }
         case Role::List: {
@@ -361,6 +619,7 @@ void LayoutCheck::checkTexts(QStringList& faults) const {
                 const QFont font = list->item(i)->font();
                 report(w, QStringLiteral("list"), text, {advance(font, text) + margins - room, 0});
             }
+            faults << listRowFaults(list);
             break;
         }
         case Role::TextArea: {
@@ -440,17 +699,27 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const Control& b = controls[j];
             if (b.role == Role::Frame || isAncestor(a.w, b.w) || isAncestor(b.w, a.w)) continue;
-            // A label's text keeps at least a pixel from whatever stands
-            // next to it; two controls may abut.
-            const int gap = (a.role == Role::Label || b.role == Role::Label) ? 1 : 0;
-            const QRect both = a.shown.adjusted(-gap, -gap, gap, gap).intersected(b.shown);
-            if (both.isEmpty() || mayOverlap(a, b)) continue;
-            faults << QStringLiteral("%1 and %2 lie on each other (%3×%4 px at %5,%6)")
-                          .arg(a.name, b.name)
-                          .arg(both.width())
-                          .arg(both.height())
-                          .arg(both.x())
-                          .arg(both.y());
+            // A label's text keeps clear of whatever stands next to it, and
+            // further from a text beside it; two controls may abut.
+            int gap = 0;
+            if (a.role == Role::Label || b.role == Role::Label) gap = kTextClear;
+            if (a.role == Role::Label && b.role == Role::Label &&
+                std::max(a.shown.top(), b.shown.top()) <= std::min(a.shown.bottom(), b.shown.bottom()))
+                gap = kWordClear;
+            if (!a.shown.adjusted(-gap, -gap, gap, gap).intersects(b.shown) || mayOverlap(a, b)) continue;
+            const QRect both = a.shown.intersected(b.shown);
+            if (both.isEmpty())
+                faults << QStringLiteral("%1 and %2 keep %3 px apart (%4 wanted)")
+                              .arg(a.name, b.name)
+                              .arg(clearBetween(a.shown, b.shown))
+                              .arg(gap);
+            else
+                faults << QStringLiteral("%1 and %2 lie on each other (%3×%4 px at %5,%6)")
+                              .arg(a.name, b.name)
+                              .arg(both.width())
+                              .arg(both.height())
+                              .arg(both.x())
+                              .arg(both.y());
         }
     }
 
@@ -493,13 +762,25 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
         }
     }
 
-    // Controls on plain widgets (the window, a tab page) stay inside them.
+    // Controls on plain widgets (the window, a tab page) stay inside them,
+    // and texts keep clear of their edges.
     for (const Control& c : controls) {
         QWidget* parent = c.w->parentWidget();
         if (!parent || qobject_cast<QGroupBox*>(parent)) continue;
         const QRect room = toWindow(parent, window_, parent->rect());
-        if (!room.contains(c.shown))
+        if (!room.contains(c.shown)) {
             faults << QStringLiteral("%1 reaches past the edge of %2").arg(c.name, nameOf(parent));
+            continue;
+        }
+        if (c.role != Role::Label) continue;
+        const int edge = std::min({c.shown.left() - room.left(), room.right() - c.shown.right(),
+                                   c.shown.top() - room.top(), room.bottom() - c.shown.bottom()});
+        if (edge < kEdgeLines + kTextClear)
+            faults << QStringLiteral("%1 keeps %2 px from the edge of %3 (%4 wanted)")
+                          .arg(c.name)
+                          .arg(edge)
+                          .arg(nameOf(parent))
+                          .arg(kEdgeLines + kTextClear);
     }
 
     // Sketch lines across label texts.

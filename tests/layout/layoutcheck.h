@@ -10,11 +10,19 @@
 // - a label's text fits the label, at its width and, wrapped, its height;
 // - a button's or an option's caption fits it;
 // - a multi-line text needs no scrolling to be read whole;
-// - no label's text lies on another control or another label's text;
 // - no two controls lie on each other;
 // - no control crosses the border or caption of a frame, and every control
 //   stays inside the widget it stands on;
 // - no line of a sketch crosses a label's text.
+// And every text keeps clear space around it:
+// - a label's text 2 px from other controls and stacked texts, 4 px from a
+//   text beside it on its line;
+// - a text 2 px inside the lines of its frame (a frame, a framed label),
+//   and 4 px from the edge of its window or tab page;
+// - a button's caption the style's margin from the border at its ends
+//   (3 px here), 2 px above and below;
+// - the texts of a list's rows 2 px apart, and so the columns a row is
+//   drawn in (a delegate may place the runs of a row on a grid).
 // Each fault names the control, its text and the pixels missing.
 #pragma once
 

@@ -1,0 +1,101 @@
+// The layout check itself, on small made-up windows: it must see a text
+// standing a pixel too close, and let one at the wanted distance pass.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+#include "common/ui/controls.h"
+#include "layoutcheck.h"
+#include "uitest.h"
+
+using namespace quorvil;
+using quorvil::test::LayoutCheck;
+
+namespace {
+
+// A window with the label "英寸" 40 px in from its left, 40 px wide.
+std::unique_ptr<QWidget> windowWithLabel(QLabel*& label) {
+    auto w = std::make_unique<QWidget>();
+    w->resize(300, 200);
+    label = makeLabel(w.get(), QStringLiteral("unit"), QStringLiteral("英寸"), {600, 600, 600, 255});
+    return w;
+}
+
+QStringList faultsOf(QWidget* w) {
+    w->show();
+    return LayoutCheck(w, {}).run();
+}
+
+}  // namespace
+
+class TestLayoutCheck : public QObject {
+    Q_OBJECT
+private slots:
+    // A box walked toward a label's text, a pixel at a time: the first place
+    // that passes leaves exactly 2 px clear, the one before it 1 px.
+    void boxBesideLabelKeepsTwoPixels() {
+        QString lastFault;
+        bool passed = false;
+        for (int x = 70; x < 110 && !passed; ++x) {
+            QLabel* label = nullptr;
+            auto w = windowWithLabel(label);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            auto* box = new QLineEdit(w.get());
+            box->setObjectName(QStringLiteral("box"));
+            box->setGeometry(x, 40, 60, 18);
+            const QStringList faults = faultsOf(w.get());
+            if (faults.isEmpty())
+                passed = true;
+            else
+                lastFault = faults.join(u'\n');
+        }
+        QVERIFY(passed);
+        QVERIFY2(lastFault.contains(QStringLiteral("keep 1 px apart (2 wanted)")), qPrintable(lastFault));
+    }
+
+    // A label's text at the window's edge, and a step in from it.
+    void labelAtTheWindowsEdge() {
+        auto w = std::make_unique<QWidget>();
+        w->resize(300, 200);
+        auto* label = new QLabel(QStringLiteral("使用方法:"), w.get());
+        label->setGeometry(0, 50, 120, 20);
+        QVERIFY(faultsOf(w.get()).join(u'\n').contains(QStringLiteral("from the edge of")));
+        label->move(10, 50);
+        QCOMPARE(faultsOf(w.get()), QStringList());
+    }
+
+    // Rows of a list whose lines touch, then with room between them.
+    void listRowsKeepApart() {
+        auto w = std::make_unique<QWidget>();
+        w->resize(300, 200);
+        auto* list = new QListWidget(w.get());
+        list->setObjectName(QStringLiteral("list"));
+        list->setGeometry(20, 20, 200, 150);
+        list->addItems({QStringLiteral("工业纯钛 4.50"), QStringLiteral("铸镁 1.80"), QStringLiteral("锰铜 8.50")});
+        const int line = list->sizeHintForRow(0);
+        list->setGridSize(QSize(180, line - 4));
+        QVERIFY(faultsOf(w.get()).join(u'\n').contains(QStringLiteral("list list rows 0 and 1")));
+        list->setGridSize(QSize(180, line + 2));
+        QCOMPARE(faultsOf(w.get()), QStringList());
+    }
+
+    // A caption that fills its button from border to border.
+    void captionKeepsClearOfItsBorder() {
+        auto w = std::make_unique<QWidget>();
+        w->resize(300, 200);
+        auto* b = new QPushButton(QStringLiteral("先清除"), w.get());
+        b->setObjectName(QStringLiteral("clear"));
+        b->setGeometry(20, 20, QFontMetrics(b->font()).horizontalAdvance(b->text()) + 4, 30);
+        QVERIFY(faultsOf(w.get()).join(u'\n').contains(QStringLiteral("from the border at its ends")));
+        b->resize(b->width() + 20, 30);
+        QCOMPARE(faultsOf(w.get()), QStringList());
+    }
+};
+
+QUORVIL_UI_TEST_MAIN(TestLayoutCheck)
+#include "tst_layoutcheck.moc"
