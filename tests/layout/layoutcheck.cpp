@@ -735,10 +735,7 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
         const QRect inner = toWindow(frame, window_, frame->innerRect().adjusted(1, 1, -1, -1));
         const QRect innerForText = inner.adjusted(1, 1, -1, -1);
         QRect caption;
-        if (!frame->title().isEmpty())
-            caption = toWindow(frame, window_,
-                               QRect(6, 0, QFontMetrics(frame->captionFont()).horizontalAdvance(frame->title()) + 4,
-                                     QFontMetrics(frame->captionFont()).height()));
+        if (!frame->captionRect().isEmpty()) caption = toWindow(frame, window_, frame->captionRect());
         // The border shows after the caption as it does before it.
         if (!caption.isEmpty() && caption.right() + 4 > border.right())
             faults << QStringLiteral("the caption of frame %1 leaves %2 px of its top border after it (4 wanted)")

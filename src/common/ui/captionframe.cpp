@@ -26,13 +26,18 @@ QRect CaptionFrame::borderRect() const { return rect().adjusted(0, QFontMetrics(
 // the rectangle).
 QRect CaptionFrame::innerRect() const { return borderRect().adjusted(2, 2, -1, -1); }
 
+QRect CaptionFrame::captionRect() const {
+    if (title().isEmpty()) return {};
+    const QFontMetrics fm(captionFont_);
+    return {6, 0, fm.horizontalAdvance(title()) + 4, fm.height()};
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QFontMetrics fm(captionFont_);
-    const QRect textRect(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    const QRect textRect = captionRect();
     // The border leaves a gap for the caption, which sits on whatever lies
     // under the frame (the page, or the frame's own colour).
-    if (!title().isEmpty()) painter.setClipRegion(QRegion(rect()).subtracted(QRegion(textRect)));
+    if (!textRect.isEmpty()) painter.setClipRegion(QRegion(rect()).subtracted(QRegion(textRect)));
     // An etched border: a dark line with a light one inside it.
     const QRect box = borderRect();
     painter.setPen(palette().color(QPalette::Dark));

@@ -23,6 +23,9 @@ public:
     QRect borderRect() const;
     // What lies inside the border's two lines.
     QRect innerRect() const;
+    // Where the caption stands on the top line, the gap the border leaves
+    // for it included; empty without a caption.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -151,9 +151,8 @@ private:
                 const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
                 r = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
             } else if (const auto* f = qobject_cast<const CaptionFrame*>(w)) {
-                if (f->title().isEmpty()) continue;
-                const QFontMetrics m(f->captionFont());
-                r = QRect(6, 0, m.horizontalAdvance(f->title()) + 4, m.height());
+                r = f->captionRect();
+                if (r.isEmpty()) continue;
             } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
                 for (int i = 0; i < bar->count(); ++i) r = r.united(bar->tabRect(i));
             } else {
