@@ -10,7 +10,6 @@
 #include "common/ui/formatbox.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
-#include "common/ui/writeplan.h"
 #include "workshop/bolt.h"
 #include "workshop/cylindersketch.h"
 
@@ -133,13 +132,7 @@ void Form13::Command1_Click() {
     const auto stiffness = in.positive(m6), preloadFactor = in.positive(m7), yieldStrength = in.positive(m5);
     if (!in.ok()) return;
     const auto load = boltWorkingLoad(*pressure, *bore, *bolts);
-    const auto d1 = load ? staticMinorDiameter(*load, *stiffness, *preloadFactor, *yieldStrength) : std::nullopt;
-    WritePlan plan(in);
-    if (d1)
-        plan.plain(m4, *d1);
-    else
-        plan.reject();
-    in.commit(plan);
+    showResult(in, m4, load ? staticMinorDiameter(*load, *stiffness, *preloadFactor, *yieldStrength) : std::nullopt);
 }
 
 void Form13::Command2_Click() {
@@ -149,12 +142,7 @@ void Form13::Command2_Click() {
     const auto stiffness = in.positive(m6);
     if (!in.ok()) return;
     const auto load = boltWorkingLoad(*pressure, *bore, *bolts);
-    const auto d1 =
-        load ? fatigueMinorDiameter(*load, *stiffness, *concentration, *sizeFactor, *fatigueStrength) : std::nullopt;
-    WritePlan plan(in);
-    if (d1)
-        plan.plain(m10, *d1);
-    else
-        plan.reject();
-    in.commit(plan);
+    showResult(
+        in, m10,
+        load ? fatigueMinorDiameter(*load, *stiffness, *concentration, *sizeFactor, *fatigueStrength) : std::nullopt);
 }

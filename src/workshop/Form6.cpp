@@ -15,21 +15,6 @@
 
 using namespace quorvil;
 
-namespace {
-
-// A conversion of one number to one result: none, or one too large to
-// show, refuses at the number typed.
-void showResult(Inputs& in, QLineEdit* box, std::optional<double> result) {
-    WritePlan plan(in);
-    if (result)
-        plan.plain(box, *result);
-    else
-        plan.reject();
-    in.commit(plan);
-}
-
-}  // namespace
-
 Form6::Form6() : ToolWindow(QStringLiteral("Form6"), QStringLiteral("18.公英制、角度转换"), 9300, 6570) {
     // Inch fraction: the numerator sits higher than the denominator, with a
     // slanted fraction bar between them.
@@ -215,13 +200,7 @@ void Form6::Command101_Click() {
     if (!anyTyped(in, {c1, c2, c3})) return;
     const auto d = in.part(c1), m = in.part(c2), sec = in.part(c3);
     if (!in.ok()) return;
-    const auto degrees = degreesOfDms(*d, *m, *sec);
-    WritePlan plan(in);
-    if (degrees)
-        plan.plain(c44, *degrees);
-    else
-        plan.reject();
-    in.commit(plan);
+    showResult(in, c44, degreesOfDms(*d, *m, *sec));
 }
 
 void Form6::Command201_Click() {

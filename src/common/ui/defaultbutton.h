@@ -30,5 +30,4 @@ void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls)
 // its press reads presses it (enterPresses).
 void setDefaultButton(QPushButton* button, std::initializer_list<QWidget*> reads);
 
-
 }  // namespace quorvil

@@ -309,6 +309,15 @@ bool Inputs::commit(WritePlan& plan) {
     return false;
 }
 
+void showResult(Inputs& in, QLineEdit* box, std::optional<double> result) {
+    WritePlan plan(in);
+    if (result)
+        plan.plain(box, *result);
+    else
+        plan.reject();
+    in.commit(plan);
+}
+
 std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, std::optional<double> row) {
     if (row) {
         plan.plain(box, *row);

@@ -158,6 +158,12 @@ private:
     double largestMagnitude_ = -1;
 };
 
+// The one result of a press that shows a single number: `result` written
+// plainly into `box`, which the press names as its result. No result (one
+// that is not finite) or one too large to show refuses as Inputs::commit
+// does, at the largest number read.
+void showResult(Inputs& in, QLineEdit* box, std::optional<double> result);
+
 // A box filled from a table that the user may also type into (a wire, a
 // gauge tolerance, a gauge length): the row's value staged into it. Without
 // a row, a number the user typed there since the program last wrote the box
