@@ -32,6 +32,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include "common/ui/boxio.h"
+
 namespace quorvil::test {
 
 class WindowProbe {
@@ -50,7 +52,8 @@ public:
     QLineEdit* box(const QString& name) const { return get<QLineEdit>(name); }
 
     // Types a text into a box (replacing it) or into an editable combo box.
-    // The box is then the user's (isModified), as after typing with keys.
+    // The box then holds the user's text (holdsUsersText), as after typing
+    // with keys.
     void type(const QString& name, const QString& text) const {
         if (auto* e = w_->findChild<QLineEdit*>(name)) {
             e->setText(text);
@@ -70,6 +73,10 @@ public:
             type(a.left(eq), a.mid(eq + 1));
         }
     }
+
+    // Writes a text into a box as a press does: the box then holds the
+    // program's text, not the user's (an earlier answer, not typing).
+    void written(const QString& name, const QString& text) const { showText(box(name), text); }
 
     // Types a text key by key into a box or an editable combo box, as the
     // user does: its text selected first, so the keys replace it. The text
@@ -235,17 +242,26 @@ protected:
     // Every press answers for the inputs on screen: after `first` and then
     // `second` in this test's window, every text is what `second` alone
     // gives in a fresh window, but for the boxes in `keeps`: only a box the
-    // user typed into in `first` (a wire that later presses read). Returns
-    // the differences, empty when none.
+    // user typed into in `first` (a wire that later presses read). A box
+    // that `second` empties ("w15=") over an answer of `first` is the user's
+    // blank: it stays empty, where the fresh window's box, empty already, is
+    // not typed into at all. Returns the differences, empty when none.
     QString staleAfter(const QStringList& first, const QStringList& second, const QStringList& keeps = {}) {
         p.run(first);
+        QStringList emptied;
+        for (const QString& s : second)
+            if (s.endsWith(u'=') && !s.contains(u':') && !p.text(s.chopped(1)).isEmpty()) emptied << s.chopped(1);
         p.run(second);
         W fresh;
         fresh.show();
         if (!QTest::qWaitForWindowExposed(&fresh)) return QStringLiteral("fresh window not shown");
         WindowProbe q(&fresh);
         q.run(second);
-        return snapshotDifferences(p.snapshot(), q.snapshot(), keeps);
+        QString out = snapshotDifferences(p.snapshot(), q.snapshot(), keeps + emptied);
+        for (const QString& box : emptied)
+            if (!p.text(box).isEmpty())
+                out += QStringLiteral("; %1, emptied by the user, shows \"%2\"").arg(box, p.text(box));
+        return out;
     }
 
 private:

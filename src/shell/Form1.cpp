@@ -16,6 +16,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/toolwindow.h"
@@ -109,6 +110,8 @@ Form1::Form1() {
     buildAdvertisingPage(SSTab1->addPage(QStringLiteral("广告招商位")));
     buildToolsPage(SSTab1->addPage(QStringLiteral("进入相关软件")));
     SSTab1->setCurrentIndex(0);
+    // The converter's box, ready for typing when the window appears.
+    focusFirstInput(this);
 }
 
 void Form1::buildAdvertisingPage(QWidget* page) {

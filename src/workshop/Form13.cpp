@@ -117,7 +117,7 @@ Form13::Form13() : ToolWindow(QStringLiteral("Form13"), QStringLiteral("4.螺栓
     // Enter calculates with the box being typed in: the static way where it
     // reads the box (the bore, pressure and bolt count too), the fatigue way
     // for the fatigue inputs.
-    setDefaultButton(calculateStatic, {m1, m2, m3, m5, m6, m7});
+    enterPresses(calculateStatic, {m1, m2, m3, m5, m6, m7});
     enterPresses(calculateFatigue, {m8, m9, M11});
 }
 

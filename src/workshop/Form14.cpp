@@ -158,7 +158,7 @@ Form14::Form14() : ToolWindow(QStringLiteral("Form14"), QStringLiteral("5.压缩
     connect(clear, &QPushButton::clicked, this, [this] { Command2_Click(); });
     // Enter in any input calculates; the allowable shear stress enters no
     // formula, but it is one of the inputs the calculation is made for.
-    setDefaultButton(calculate, {txtCombo2, txtCombo1, txtA12, txtA21, txtA13, txtA14, txtA18, txtA10});
+    enterPresses(calculate, {txtCombo2, txtCombo1, txtA12, txtA21, txtA13, txtA14, txtA18, txtA10});
 }
 
 void Form14::Command1_Click() {

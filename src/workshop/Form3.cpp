@@ -495,9 +495,6 @@ void Form3::buildBlocksAndSections(QWidget* page) {
         txtw64 = makeBox(f, QStringLiteral("txtw64"), {3690, 1560, 1200, kWeightBoxHeight});
         label(f, QStringLiteral("Kg"), {4920, 1590, 240, 255});
         Commandw60 = makeButton(f, QStringLiteral("Commandw60"), QStringLiteral("计 算"), {5280, 1530, 780, 345});
-        // Drawn as the window's default button; Enter in another frame
-        // presses that frame's own button.
-        Commandw60->setDefault(true);
         enterCalculates(Commandw60, f, txtw64);
         connect(Commandw60, &QPushButton::clicked, this, [this] { Commandw60_Click(); });
     }

@@ -136,7 +136,7 @@ Form6::Form6() : ToolWindow(QStringLiteral("Form6"), QStringLiteral("18.公英�
     enterPresses(inchFraction, {Text1000, text3000, text4000});
     enterPresses(inchRange, {qzv1, qzv2});
     enterPresses(dmsToDegrees, {c1, c2, c3});
-    setDefaultButton(degreesToDms, {c440});
+    enterPresses(degreesToDms, {c440});
     enterPresses(radians, {qzv55});
     enterPresses(degrees, {x1});
 }

@@ -19,6 +19,7 @@ class TestDefaultButton : public QObject {
 private slots:
     void enterPressesButtons();
     void enterPressesTheButtonThatReadsTheBox();
+    void defaultFollowsTheKeyboard();
 };
 
 void TestDefaultButton::enterPressesButtons() {
@@ -75,9 +76,8 @@ void TestDefaultButton::enterPressesTheButtonThatReadsTheBox() {
     QObject::connect(first, &QPushButton::clicked, [&] { pressed += u'1'; });
     QObject::connect(second, &QPushButton::clicked, [&] { pressed += u'2'; });
     enterPressesFocusedButton(&w);
-    setDefaultButton(first, {both});
+    enterPresses(first, {both});
     enterPresses(second, {frame});
-    QVERIFY(first->isDefault());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
@@ -91,9 +91,42 @@ void TestDefaultButton::enterPressesTheButtonThatReadsTheBox() {
     QCOMPARE(enterIn(inFrame), QStringLiteral("2"));  // its frame's button, not the default
     QCOMPARE(enterIn(list), QStringLiteral("2"));     // the line edit of an editable list
     QCOMPARE(enterIn(unread), QString());
-    QCOMPARE(enterIn(second), QStringLiteral("2"));   // a focused button presses itself
-    second->hide();                                   // its page behind: nothing
+    QCOMPARE(enterIn(second), QStringLiteral("2"));  // a focused button presses itself
+    second->hide();                                  // its page behind: nothing
     QCOMPARE(enterIn(inFrame), QString());
+}
+
+// The default is drawn on the button Enter presses from the control that
+// has the keyboard, and on no other: it moves with the keyboard from frame
+// to frame, and goes where Enter presses nothing.
+void TestDefaultButton::defaultFollowsTheKeyboard() {
+    QWidget w;
+    QLineEdit* a = makeBox(&w, QStringLiteral("a"), {0, 0, 900, 300});
+    QLineEdit* b = makeBox(&w, QStringLiteral("b"), {0, 600, 900, 300});
+    QLineEdit* unread = makeBox(&w, QStringLiteral("unread"), {0, 1200, 900, 300});
+    QPushButton* first = makeButton(&w, QStringLiteral("first"), QStringLiteral("算"), {1500, 0, 900, 300});
+    QPushButton* second = makeButton(&w, QStringLiteral("second"), QStringLiteral("算"), {1500, 600, 900, 300});
+    enterPressesFocusedButton(&w);
+    enterPresses(first, {a});
+    enterPresses(second, {b});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto drawn = [&](QWidget* focus) {
+        focus->setFocus();
+        return QStringLiteral("%1%2").arg(first->isDefault() ? "1" : "").arg(second->isDefault() ? "2" : "");
+    };
+    QCOMPARE(drawn(a), QStringLiteral("1"));
+    QCOMPARE(drawn(b), QStringLiteral("2"));
+    QCOMPARE(drawn(unread), QString());
+    QCOMPARE(drawn(first), QStringLiteral("1"));  // a focused button takes Enter itself
+    QCOMPARE(drawn(a), QStringLiteral("1"));
+
+    // Mapped while a box has the keyboard: drawn at once.
+    QLineEdit* late = makeBox(&w, QStringLiteral("late"), {0, 1800, 900, 300});
+    late->show();
+    late->setFocus();
+    enterPresses(second, {late});
+    QCOMPARE(drawn(late), QStringLiteral("2"));
 }
 
 QUORVIL_UI_TEST_MAIN(TestDefaultButton)

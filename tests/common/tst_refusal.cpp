@@ -1,11 +1,13 @@
 // A refused press: what each kind of unusable input says, where the note
 // shows, where the keyboard goes, and when the note goes again.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
@@ -182,6 +184,8 @@ void TestRefusal::fractionParts_data() {
     QTest::newRow("over empty") << QStringList{"", "1", ""} << "" << "combo" << notes::denominator();
     QTest::newRow("over zero") << QStringList{"1", "3", "0"} << "" << "combo" << notes::denominator();
     QTest::newRow("letters") << QStringList{"", "a", "2"} << "" << "bottom" << notes::number();
+    QTest::newRow("negative denominator") << QStringList{"1", "1", "-2"} << "" << "combo" << notes::notNegative();
+    QTest::newRow("negative numerator") << QStringList{"1", "-1", "2"} << "" << "bottom" << notes::notNegative();
 }
 
 void TestRefusal::fractionParts() {
@@ -324,7 +328,7 @@ void TestRefusal::tooLargeAtTheLargestInputRead() {
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     test::WindowProbe p(&s);
-    s.bottom->setText(QStringLiteral("12.5"));  // an earlier result
+    showText(s.bottom, QStringLiteral("12.5"));  // an earlier result
 
     Inputs none({s.bottom});
     QCOMPARE(none.largest(), nullptr);
@@ -420,14 +424,14 @@ void TestRefusal::refusalEmptiesTheResultsButTyping() {
     QVERIFY2(p.matches({"left=2,5", "right=", "bottom="}), p.why());
     QVERIFY2(p.refused(QStringLiteral("left"), notes::decimalPoint()), p.why());
     // Emptied by the program: not the user's typing, which a table box keeps.
-    QVERIFY(!s.right->isModified() && !s.bottom->isModified());
+    QVERIFY(!holdsUsersText(s.right) && !holdsUsersText(s.bottom));
 
     // A wire the user typed (and the box formatted) is the user's.
     s.right->setFocus();
     QTest::keyClicks(s.right, QStringLiteral("0.9"));
     s.left->setFocus();
     QCOMPARE(s.right->text(), QStringLiteral("0.900"));
-    QVERIFY(s.right->isModified());
+    QVERIFY(holdsUsersText(s.right));
     Inputs again({s.right, s.bottom});
     again.refuse(s.left, notes::number());
     QVERIFY2(p.matches({"right=0.900", "bottom="}), p.why());
@@ -441,27 +445,32 @@ void TestRefusal::refusalEmptiesTheResultsButTyping() {
     QVERIFY2(p.matches({"bottom="}), p.why());
 }
 
-// A table box: the row's value; without a row, a number the user typed
-// there since the program wrote it, else "--" (what it held belongs to an
-// earlier press).
+// A table box: the row's value; without a row, a number the user put there
+// since the program wrote it, else "--" (what it held belongs to an earlier
+// press). The user's text may come from keys or through the accessibility
+// interface (a screen reader, voice input), which sets the text as the
+// program does.
 void TestRefusal::tableOrKept_data() {
     QTest::addColumn<QString>("held");   // the box's text before the press
-    QTest::addColumn<bool>("typed");     // typed by the user
+    QTest::addColumn<QString>("by");     // who put it there: keys, access, program
     QTest::addColumn<double>("row");     // < 0: no row
     QTest::addColumn<QString>("shows");  // after the press
     QTest::addColumn<QString>("value");  // what the press reads: "" none, "x" refused
-    QTest::newRow("row over a typed wire") << "0.9" << true << 1.008 << "1.008" << "1.008";
-    QTest::newRow("row over an earlier row") << "0.866" << false << 1.008 << "1.008" << "1.008";
-    QTest::newRow("no row: typed") << "0.9" << true << -1.0 << "0.900" << "0.9";
-    QTest::newRow("no row: typed empty") << "" << true << -1.0 << "" << "";
-    QTest::newRow("no row: typed letters") << "abc" << true << -1.0 << "abc" << "x";
-    QTest::newRow("no row: an earlier row") << "0.866" << false << -1.0 << "--" << "";
-    QTest::newRow("no row: empty") << "" << false << -1.0 << "--" << "";
+    QTest::newRow("row over a typed wire") << "0.9" << "keys" << 1.008 << "1.008" << "1.008";
+    QTest::newRow("row over an earlier row") << "0.866" << "program" << 1.008 << "1.008" << "1.008";
+    QTest::newRow("no row: typed") << "0.9" << "keys" << -1.0 << "0.900" << "0.9";
+    QTest::newRow("no row: typed empty") << "" << "keys" << -1.0 << "" << "";
+    QTest::newRow("no row: typed letters") << "abc" << "keys" << -1.0 << "abc" << "x";
+    QTest::newRow("no row: set by accessibility") << "4.6" << "access" << -1.0 << "4.600" << "4.6";
+    QTest::newRow("no row: letters by accessibility") << "abc" << "access" << -1.0 << "abc" << "x";
+    QTest::newRow("no row: the earlier row retyped") << "0.866" << "keys" << -1.0 << "--" << "";
+    QTest::newRow("no row: an earlier row") << "0.866" << "program" << -1.0 << "--" << "";
+    QTest::newRow("no row: empty") << "" << "program" << -1.0 << "--" << "";
 }
 
 void TestRefusal::tableOrKept() {
     QFETCH(QString, held);
-    QFETCH(bool, typed);
+    QFETCH(QString, by);
     QFETCH(double, row);
     QFETCH(QString, shows);
     QFETCH(QString, value);
@@ -469,10 +478,22 @@ void TestRefusal::tableOrKept() {
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     test::WindowProbe p(&s);
-    if (typed)
-        p.type(QStringLiteral("right"), held);
-    else
-        s.right->setText(held);
+    showText(s.right, QStringLiteral("0.866"));  // an earlier press's row
+    if (by == QStringLiteral("keys")) {
+        s.right->setFocus();
+        s.right->selectAll();
+        if (held.isEmpty())
+            QTest::keyClick(s.right, Qt::Key_Delete);
+        else
+            QTest::keyClicks(s.right, held);
+        s.left->setFocus();
+    } else if (by == QStringLiteral("access")) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s.right);
+        QVERIFY(a);
+        a->setText(QAccessible::Value, held);
+    } else {
+        showText(s.right, held);
+    }
     Inputs in({s.right});
     WritePlan plan(in);
     const std::optional<double> v = quorvil::tableOrKept(in, plan, s.right, row < 0 ? std::nullopt : std::optional(row));

@@ -60,7 +60,7 @@ PressCases acmePresses() {
         {"Form18", good18, {"s4=", "click:Command5"}, "s4", n.number, all18},
         {"Form18", good18, {"txts2=a", "click:Command5"}, "txts2", n.number, all18},
         {"Form18", good18, {"s4=0", "click:Command5"}, "s4", n.positive, all18},
-        {"Form18", good18, {"txts2=-1", "click:Command5"}, "txts2", n.positive, all18},
+        {"Form18", good18, {"txts2=-1", "click:Command5"}, "txts2", n.notNegative, all18},
         {"Form18", good18, {"txts3=0", "click:Command5"}, "txts3", n.denominator, all18},
         {"Form18", good18, {"s4=1e400", "click:Command5"}, "s4", n.large, all18},
         {"Form18", good18, {"txts1=1e14", "click:Command5"}, "txts1", n.large, all18},
@@ -81,6 +81,11 @@ PressCases acmePresses() {
         // The stub ACME table answers a pick in its list; no box is read.
         {"Form12", {"pick:ListN=2"}, "N1", ""},
         {"Form12", {"pick:ListN=2"}, "N27", ""},
+    };
+    c.firstInputs = {
+        {"Form12", "ListN"},
+        {"Form18", "txts1"},
+        {"Form21", "txtw1"},
     };
     return c;
 }

@@ -50,6 +50,9 @@ PressCases metricPresses() {
         {"Form15", m10, "Text2", "Command1"},
         {"Form15", {"tab:SSTab1=1"}, "Combo1", "CommandM"},
     };
+    c.firstInputs = {
+        {"Form15", "w1"},
+    };
     return c;
 }
 

@@ -102,6 +102,14 @@ PressCases nonstandardPresses() {
         {"Form11", {}, "txtmc", "Command2"},
         {"Form11", {}, "txtz1", "Command2"},
     };
+    c.firstInputs = {
+        {"Form8", "sz10"},
+        {"Form11", "txtdf"},
+        {"Form19", "w1"},
+    };
+    c.tabChains = {
+        {"Form11", {}, {"txtdf", "txtmc", "txtz1", "Command2", "Command1"}},
+    };
     return c;
 }
 

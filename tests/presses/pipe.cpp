@@ -27,6 +27,10 @@ PressCases pipePresses() {
         {"Form22", {"w1=0", "w2=1", "w3=2"}, "w4", "Command1"},
         {"Form22", {}, "txtw15", "Command1"},
     };
+    c.firstInputs = {
+        {"Form7", "ListN"},
+        {"Form22", "w1"},
+    };
     return c;
 }
 

@@ -32,16 +32,34 @@ struct EnterCase {
     const char* button;
 };
 
+// The window opens with the keyboard in `control`, its first input.
+struct FirstInput {
+    const char* window;
+    const char* control;
+};
+
+// After `steps`, Tab from the first of `order` visits the rest in turn (a
+// frame's inputs, then its options, then its buttons).
+struct TabChain {
+    const char* window;
+    QStringList steps;
+    QStringList order;
+};
+
 struct PressCases {
     QList<Refusal> refusals;
     QList<EnterCase> enter;
+    QList<FirstInput> firstInputs;
+    QList<TabChain> tabChains;
 };
 
 // The notes, by the short names the tables use.
 struct Notes {
     QString number = notes::number(), comma = notes::decimalPoint(), positive = notes::positive(),
             denominator = notes::denominator(), large = notes::tooLarge(), nonZero = notes::nonZero(),
-            pickSize = notes::pickSize();
+            pickSize = notes::pickSize(), notNegative = notes::notNegative(), pitchTooCoarse = notes::pitchTooCoarse(),
+            wholeCount = notes::wholeCount(), angleRange = notes::angleRange(),
+            noStandardSize = notes::noStandardSize();
 };
 
 PressCases metricPresses();
@@ -63,6 +81,8 @@ inline PressCases allPresses() {
           referencePresses(), workshopPresses(), weightsPresses(), shellPresses()}) {
         all.refusals += c.refusals;
         all.enter += c.enter;
+        all.firstInputs += c.firstInputs;
+        all.tabChains += c.tabChains;
     }
     return all;
 }

@@ -6,6 +6,12 @@ namespace quorvil::test {
 
 PressCases referencePresses() {
     PressCases c;
+    c.firstInputs = {
+        {"Form4", "List1"},
+        {"Form5", "Op07"},
+        {"Form9", "List1"},
+        {"Form16", "Option0"},
+    };
     return c;
 }
 

@@ -10,6 +10,9 @@ PressCases shellPresses() {
     c.enter = {
         {"Form1", {"txtT1=1"}, "txtT1", ""},
     };
+    c.firstInputs = {
+        {"Form1", "txtT1"},
+    };
     return c;
 }
 

@@ -1,5 +1,6 @@
 // The refused presses and the Enter keys of the windows of one folder; the
 // tables are run by tst_refusals and tst_enter.
+#include "buildsettings.h"
 #include "presses.h"
 
 namespace quorvil::test {
@@ -53,6 +54,8 @@ PressCases trapezoidalPresses() {
         {"Form2", externalTab, "Combo2", ""},
         {"Form2", externalTab, "T2", ""},
     };
+    // The packaged build opens on the internal thread page.
+    c.firstInputs = {{"Form2", build::kTrapezoidalStartTab == 0 ? "Combo2" : "Text3"}};
     return c;
 }
 

@@ -57,6 +57,9 @@ PressCases unifiedPresses() {
         {"Form20", {}, "w5", ""},
         {"Form20", {}, "Text11", ""},
     };
+    c.firstInputs = {
+        {"Form20", "txtw1"},
+    };
     return c;
 }
 

@@ -125,6 +125,12 @@ PressCases workshopPresses() {
         {"Form14", spring, "txtA18", "Command1"},
         {"Form14", spring, "txtA9", ""},
     };
+    c.firstInputs = {
+        {"Form6", "Text1000"},
+        {"Form13", "m1"},
+        {"Form14", "txtCombo2"},
+        {"Form17", "txtt1"},
+    };
     return c;
 }
 

@@ -162,7 +162,7 @@ void TestForm17::refused() {
     QFETCH(QString, at);
     QFETCH(QString, note);
     QFETCH(QString, result);
-    for (const QString& r : kResultBoxes) p.box(r)->setText(QStringLiteral("5"));  // as a press writes it
+    for (const QString& r : kResultBoxes) p.written(r, QStringLiteral("5"));
     p.type(typed);
     QMap<QString, QString> expected = p.snapshot();
     expected[result] = QString();

@@ -344,7 +344,7 @@ void TestForm3::refused() {
     QFETCH(QString, result);
     for (const char* r : {"txtq3", "txtq6", "txtq9", "txtqzv41", "txtq13", "txtwg8", "txtwg18", "txtwg08", "txtwg25",
                           "txtw64", "txtw55", "txte2", "txte4", "txtw94", "txtw82", "txtT9", "txtT21"})
-        p.box(QString::fromLatin1(r))->setText(QStringLiteral("5"));  // as a press writes it
+        p.written(QString::fromLatin1(r), QStringLiteral("5"));
     const QStringList typing = steps.filter(QRegularExpression(QStringLiteral("^\\w+=")));
     p.run(typing);
     QMap<QString, QString> expected = p.snapshot();
@@ -468,14 +468,14 @@ void TestForm3::clearButtons() {
 }
 
 // Enter presses the calculate button of the frame the focus is in, from a
-// box, an option or a list, on the page in front; the cuboid's button is
-// drawn as the window's default button but weighs only from its own frame.
+// box, an option or a list, on the page in front; the button drawn as the
+// default is the one Enter presses from where the keyboard is.
 void TestForm3::enterPressesItsFrame() {
     p.type({"txtw60=100", "txtw61=50", "txtw62=20", "txtq10=1000", "txtq11=500", "txtq12=10"});
-    QVERIFY(p.get<QPushButton>("Commandw60")->isDefault());
-    QVERIFY(!p.get<QPushButton>("Command2")->isDefault());
     // The plate's length box presses the plate, not the cuboid behind.
     p.box("txtq10")->setFocus();
+    QVERIFY(p.get<QPushButton>("Command2")->isDefault());
+    QVERIFY(!p.get<QPushButton>("Commandw60")->isDefault());
     QTest::keyClick(p.box("txtq10"), Qt::Key_Return);
     QVERIFY2(p.matches({"txtq13=39.250", "txtw64="}), p.why());
     QCOMPARE(p.get<quorvil::TabContainer>("SSTab1")->currentIndex(), 0);
@@ -493,6 +493,8 @@ void TestForm3::enterPressesItsFrame() {
     // On tab 3: the cuboid from its option, a section from its list.
     p.tab("SSTab1", 3);
     p.get<QRadioButton>("Option34")->setFocus();
+    QVERIFY(p.get<QPushButton>("Commandw60")->isDefault());
+    QVERIFY(!p.get<QPushButton>("Command2")->isDefault());
     QTest::keyClick(p.get<QRadioButton>("Option34"), Qt::Key_Return);
     QVERIFY2(p.matches({"txtw64= .785"}), p.why());
     p.type("txte1", "6000");

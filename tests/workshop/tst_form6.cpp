@@ -196,7 +196,7 @@ void TestForm6::badInputEmptiesItsResults() {
     QFETCH(QString, note);
     for (const QString& n : kBoxes) p.type(n, "7");
     p.type(typed);
-    for (const QString& n : resultsOf(button)) p.box(n)->setModified(false);  // as a conversion left them
+    for (const QString& n : resultsOf(button)) p.written(n, p.text(n));  // as a conversion left them
     auto expected = p.texts(kBoxes);
     for (const QString& n : resultsOf(button)) expected[n] = QString();
     p.click(button);
@@ -264,7 +264,13 @@ void TestForm6::enterConvertsInItsOwnFrame() {
     other->setFocus();
     QTest::keyClick(other, Qt::Key_Return);
     QVERIFY2(p.matches({"c10=", "x2=180.000"}), p.why());
+    // The default is drawn where Enter presses: on the focused button, not
+    // on the degrees frame's button.
+    QVERIFY(other->isDefault());
+    QVERIFY(!p.get<QPushButton>("Command121")->isDefault());
+    p.box("c440")->setFocus();
     QVERIFY(p.get<QPushButton>("Command121")->isDefault());
+    QVERIFY(!other->isDefault());
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm6)

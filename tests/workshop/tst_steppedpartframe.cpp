@@ -164,7 +164,7 @@ void TestSteppedPartFrame::refused() {
     QFETCH(QString, at);
     QFETCH(QString, note);
     WindowProbe p(host);
-    for (const char* r : {"txtT9", "txtT21"}) p.box(QString::fromLatin1(r))->setText(QStringLiteral("9"));
+    for (const char* r : {"txtT9", "txtT21"}) p.written(QString::fromLatin1(r), QStringLiteral("9"));
     p.type(typed);
     QMap<QString, QString> expected = p.snapshot();
     expected[button == QStringLiteral("Commanda") ? QStringLiteral("txtT9") : QStringLiteral("txtT21")] = QString();

@@ -24,10 +24,19 @@ std::optional<double> readLeadingNumber(const QComboBox* combo) {
     return readLeadingNumber(combo->currentText().toStdString());
 }
 
+namespace {
+// The text the program last wrote into a box, as the box then showed it (a
+// self-formatting box formats it inside the write).
+const char* const kWrittenProperty = "quorvil_written";
+}  // namespace
+
 void showText(QLineEdit* box, const QString& text) {
     box->setText(text);
     box->setCursorPosition(0);
+    box->setProperty(kWrittenProperty, box->text());
 }
+
+bool holdsUsersText(const QLineEdit* box) { return boxText(box) != box->property(kWrittenProperty).toString(); }
 
 // One-box write plans: the finiteness rule and the texts stay in one place.
 void writePlain(QLineEdit* box, std::optional<double> v) {

@@ -24,7 +24,15 @@ std::optional<double> readLeadingNumber(const QComboBox* combo);
 
 // Shows a text a calculation wrote: a text too long for the box is shown
 // from its start, in every box alike (a plain write would show its end).
+// The box remembers what it then shows as the program's last write.
 void showText(QLineEdit* box, const QString& text);
+
+// True when the box holds the user's own text: what it shows differs from
+// what the program last wrote there. That covers typing, pasting, and a
+// value set through the accessibility interface (a screen reader, voice
+// input, test automation), which QLineEdit::isModified does not see. A box
+// the program never wrote was written empty.
+bool holdsUsersText(const QLineEdit* box);
 
 // One-box writes, for a calculation with a single result: no value shows
 // "--"; a value that is not finite changes nothing, so no box can ever show

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -22,6 +23,9 @@ public:
     explicit EnterKeys(QWidget* window) : QObject(window), window_(window) {
         setObjectName(QLatin1String(kFilterName));
         window->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now->window() == window_) drawDefault(now);
+        });
     }
 
     void map(QWidget* control, QPushButton* button) {
@@ -29,6 +33,31 @@ public:
             qFatal("%s is already read by %s", qPrintable(control->objectName()),
                    qPrintable(presses_.value(control)->objectName()));
         presses_.insert(control, button);
+    }
+
+    // The button Enter presses from `focus`: the focused button itself, or
+    // the button of the press that reads the focused control; nullptr where
+    // Enter presses nothing.
+    QPushButton* pressedFrom(QWidget* focus) const {
+        if (auto* focused = qobject_cast<QPushButton*>(focus)) return focused;
+        // The focus may sit in a part of a control (the line edit of an
+        // editable list), and a whole frame may belong to one press.
+        for (QWidget* w = focus; w && w != window_; w = w->parentWidget())
+            if (const auto it = presses_.constFind(w); it != presses_.constEnd()) return it.value();
+        return nullptr;
+    }
+
+    // Draws as the default only the button Enter would press now, so that
+    // the frame the user types in shows which press Enter makes.
+    void drawDefault(QWidget* focus) {
+        QPushButton* now = pressedFrom(focus);
+        for (const QPointer<QPushButton>& b : std::as_const(drawn_))
+            if (b && b != now) b->setDefault(false);
+        drawn_.clear();
+        if (now) {
+            now->setDefault(true);
+            drawn_.append(now);
+        }
     }
 
 protected:
@@ -39,12 +68,8 @@ protected:
         if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != window_) focus = window_->focusWidget();
-        if (auto* focused = qobject_cast<QPushButton*>(focus)) return press(focused);
-        // The focus may sit in a part of a control (the line edit of an
-        // editable list), and a whole frame may belong to one press.
-        for (QWidget* w = focus; w && w != window_; w = w->parentWidget())
-            if (const auto it = presses_.constFind(w); it != presses_.constEnd()) return it.value() && press(it.value());
-        return false;
+        QPushButton* button = pressedFrom(focus);
+        return button && press(button);
     }
 
 private:
@@ -56,6 +81,7 @@ private:
 
     QWidget* window_;
     QHash<const QWidget*, QPointer<QPushButton>> presses_;
+    QList<QPointer<QPushButton>> drawn_;  // the buttons drawn as the default
 };
 
 EnterKeys* enterKeys(QWidget* window) {
@@ -71,11 +97,8 @@ void enterPressesFocusedButton(QWidget* window) { enterKeys(window); }
 void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls) {
     EnterKeys* keys = enterKeys(button->window());
     for (QWidget* c : controls) keys->map(c, button);
-}
-
-void setDefaultButton(QPushButton* button, std::initializer_list<QWidget*> reads) {
-    button->setDefault(true);
-    enterPresses(button, reads);
+    // A control that has the keyboard already shows its button now.
+    if (QWidget* focus = button->window()->focusWidget()) keys->drawDefault(focus);
 }
 
 }  // namespace quorvil

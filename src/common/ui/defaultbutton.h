@@ -7,6 +7,9 @@
 //   typing a pitch means the press that takes the pitch, never a press of
 //   another frame or of a tab page behind. A box that no press reads takes
 //   no press.
+// - The button Enter would press from the control that has the keyboard is
+//   drawn as the default button, and no other: the default follows the
+//   keyboard from frame to frame.
 #pragma once
 
 #include <initializer_list>
@@ -25,9 +28,5 @@ void enterPressesFocusedButton(QWidget* window);
 // while it is shown and enabled. A control nearer to the focus wins over a
 // frame around it; one control belongs to one button.
 void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls);
-
-// Draws `button` as the window's default button, and Enter in the controls
-// its press reads presses it (enterPresses).
-void setDefaultButton(QPushButton* button, std::initializer_list<QWidget*> reads);
 
 }  // namespace quorvil

@@ -34,8 +34,9 @@ void FormatBox::reformatText() {
     const QString now = text();
     const QString formatted = QString::fromStdString(reformat(now.toStdString(), pattern_));
     if (formatted == now) return;
-    // Formatting keeps whose number it is: what the user typed stays the
-    // user's (isModified), which a press reads where its table has no row.
+    // Formatting keeps whose number it is: it is no write of the program
+    // (showText), so what the user typed stays the user's, which a press
+    // reads where its table has no row; isModified stays as it was too.
     const bool typed = isModified();
     setText(formatted);
     setModified(typed);

@@ -8,8 +8,8 @@
 // formatted when the user leaves the box or presses Enter, and before any
 // calculation reads the box (the readers of boxio.h settle it), so a
 // calculation always sees, and uses, the formatted number. Formatting does
-// not change whose text it is: a number the user typed stays modified
-// (QLineEdit::isModified) once formatted.
+// not change whose text it is: a number the user typed stays the user's
+// (holdsUsersText in boxio.h) once formatted.
 #pragma once
 
 #include "common/ui/textbox.h"

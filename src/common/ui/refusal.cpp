@@ -37,6 +37,11 @@ QString noMail() { return QStringLiteral("无法启动邮件程序"); }
 QString noStart() { return QStringLiteral("无法启动该程序"); }
 QString noProgram() { return QStringLiteral("此版本未附带该程序"); }
 QString noPrint(const QString& why) { return QStringLiteral("无法打印：") + why; }
+QString pitchTooCoarse() { return QStringLiteral("螺距过大"); }
+QString notNegative() { return QStringLiteral("不能为负"); }
+QString wholeCount() { return QStringLiteral("须为正整数"); }
+QString angleRange() { return QStringLiteral("须在0与180之间"); }
+QString noStandardSize() { return QStringLiteral("标准中无此规格"); }
 }  // namespace notes
 
 namespace {
@@ -56,8 +61,9 @@ public:
         setFont(songFont(9));
         setAutoFillBackground(true);
         // The look of a tool tip: pale yellow, a thin dark border.
-        setStyleSheet(QStringLiteral("QLabel { background: #ffffe1; color: black; border: 1px solid #767676;"
-                                     " padding: 1px 3px; }"));
+        setStyleSheet(
+            QStringLiteral("QLabel { background: #ffffe1; color: black; border: 1px solid #767676;"
+                           " padding: 1px 3px; }"));
         setTextFormat(Qt::PlainText);
         hide();
     }
@@ -186,6 +192,8 @@ void refuse(QWidget* control, const QString& note) {
     noteOf(control->window())->showBeside(control, note);
 }
 
+void showNote(QWidget* control, const QString& note) { noteOf(control->window())->showBeside(control, note); }
+
 QLabel* shownRefusal(const QWidget* window) {
     auto* n = window->findChild<RefusalNote*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly);
     return n && n->isVisible() ? n : nullptr;
@@ -200,11 +208,10 @@ bool Inputs::writes(const QLineEdit* box) const {
 void Inputs::refuse(QWidget* control, const QString& note) {
     if (!ok_) return;
     ok_ = false;
-    // Emptied as a write of the program, not as an edit: clear() would mark
-    // the box as the user's (isModified), and the next press would keep the
-    // blank instead of showing "--" where its table has no row.
+    // Emptied as a write of the program: the next press shows "--" where its
+    // table has no row, instead of keeping the blank as the user's.
     for (QLineEdit* box : results_)
-        if (!box->isModified()) box->setText(QString());
+        if (!holdsUsersText(box)) showText(box, QString());
     quorvil::refuse(control, note);
 }
 
@@ -295,6 +302,10 @@ std::optional<double> Inputs::numberOrEmpty(QLineEdit* box) {
 std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
     const std::optional<double> w = part(whole), n = part(numerator), q = part(denominator);
     if (!w || !n || !q) return std::nullopt;
+    // A fraction of an inch has no sign of its own: 1 with 1/-2 would read
+    // as 1-1/2 or 1/2 without a word, so a sign there is refused.
+    if (!require(*n >= 0, numerator, notes::notNegative())) return std::nullopt;
+    if (!require(*q >= 0, denominator, notes::notNegative())) return std::nullopt;
     if (!require(*n == 0 || *q != 0, denominator, notes::denominator())) return std::nullopt;
     return FractionParts{*w, *n, *q};
 }
@@ -323,7 +334,7 @@ std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, s
         plan.plain(box, *row);
         return plan.shown(box);
     }
-    if (box->isModified()) return in.numberOrEmpty(box);
+    if (holdsUsersText(box)) return in.numberOrEmpty(box);
     plan.missing(box);
     return std::nullopt;
 }
@@ -333,7 +344,7 @@ bool tableTextOrKept(WritePlan& plan, QLineEdit* box, const std::optional<QStrin
         plan.text(box, *row);
         return true;
     }
-    if (box->isModified()) return !isBlank(box);
+    if (holdsUsersText(box)) return !isBlank(box);
     plan.missing(box);
     return false;
 }

@@ -54,12 +54,21 @@ QString noStart();       // "无法启动该程序": a tool slot's program
 QString noProgram();     // "此版本未附带该程序": an empty tool slot
 // "无法打印：" and why ("找不到打印模块")
 QString noPrint(const QString& why);
+QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
+QString notNegative();     // "不能为负": a part of a fraction
+QString wholeCount();      // "须为正整数": a count of bolts
+QString angleRange();      // "须在0与180之间": a thread angle
+QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
 }  // namespace notes
 
 // Refuses at `control` (a box, an editable combo box or a button): it takes
 // the keyboard, a box's text is selected, and `note` shows beside it. A
 // second refusal in the same window replaces the first note.
 void refuse(QWidget* control, const QString& note);
+
+// Shows `note` beside `control` as a refusal does, but leaves the keyboard
+// where it is: what a press that worked has to say (where a page went).
+void showNote(QWidget* control, const QString& note);
 
 // The note `window` shows now, or nullptr.
 QLabel* shownRefusal(const QWidget* window);
@@ -119,8 +128,9 @@ public:
     // The same of an editable combo box's text; it refuses at the combo box.
     std::optional<double> leading(QComboBox* combo);
     std::optional<double> leadingNonZero(QComboBox* combo);
-    // A mixed fraction, each box a part; a numerator other than 0 over an
-    // empty or zero denominator refuses at the denominator.
+    // A mixed fraction, each box a part; a negative numerator or
+    // denominator refuses at its box ("不能为负"), a numerator other than 0
+    // over an empty or zero denominator at the denominator.
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
     // Refuses at `control` unless `good`; returns `good`.

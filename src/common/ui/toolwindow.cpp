@@ -1,6 +1,9 @@
 #include "common/ui/toolwindow.h"
 
+#include <utility>
+
 #include "common/ui/defaultbutton.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/twips.h"
 
 namespace quorvil {
@@ -18,6 +21,12 @@ ToolWindow::ToolWindow(const QString& name, const QString& caption, int clientWi
     setAttribute(Qt::WA_DeleteOnClose);
     applyWindowRules(this, caption, clientWidthTwips, clientHeightTwips);
     enterPressesFocusedButton(this);
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(shown_, true)) return;
+    focusFirstInput(this);
 }
 
 }  // namespace quorvil

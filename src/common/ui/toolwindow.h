@@ -17,6 +17,14 @@ class ToolWindow : public QWidget {
 public:
     // `name` is the class's design name ("Form15"), used as objectName.
     ToolWindow(const QString& name, const QString& caption, int clientWidthTwips, int clientHeightTwips);
+
+protected:
+    // The first time it shows, the window gives the keyboard to its first
+    // input (focusFirstInput), not to a tab row or a button.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool shown_ = false;
 };
 
 // Shows the window class W's one instance, creating it on first use or after

@@ -52,7 +52,7 @@ Form18::Form18() : ToolWindow(QStringLiteral("Form18"), QStringLiteral("9.非标
     auto* print = makeButton(commands, QStringLiteral("Commandacme"), QStringLiteral("打 印"), {2400, 285, 1200, 345});
     connect(calc, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { Commandacme_Click(); });
-    setDefaultButton(calc, {txts1, txts2, txts3, s4});
+    enterPresses(calc, {txts1, txts2, txts3, s4});
 
     QList<QWidget*> order{txts1, txts2, txts3, s4, calc, print};
     for (QLineEdit* box : std::span(s).subspan(kFirstResult)) order << box;

@@ -46,8 +46,8 @@ Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACMEè
     // no row for the threads per inch, the wires and gauge tolerances the
     // user typed.
     using Role = inch::GaugeFrame::Role;
-    setDefaultButton(Command5, {txtw1, txtw2, txtw3, w4, Op1, Op2, Op3, Text1, w19, gauge_->box(Role::GoTolerance),
-                                gauge_->box(Role::NoGoTolerance)});
+    enterPresses(Command5, {txtw1, txtw2, txtw3, w4, Op1, Op2, Op3, Text1, w19, gauge_->box(Role::GoTolerance),
+                            gauge_->box(Role::NoGoTolerance)});
 
     // Focus: the four inputs, the two buttons, then the results, the
     // gauges' in the frame's order.

@@ -207,7 +207,7 @@ void Form2::buildInternalTab(QWidget* page) {
     // reads: the size, the class, and the wires and gauge lengths the user
     // may type where the tables have none. The result boxes and the
     // external tab take no press.
-    setDefaultButton(Command1, {Text3, Text4, Op7, Op8, Op9, Text5, Text10, Text1, Text2});
+    enterPresses(Command1, {Text3, Text4, Op7, Op8, Op9, Text5, Text10, Text1, Text2});
 }
 
 // ---- External tab ------------------------------------------------------------
@@ -257,9 +257,9 @@ void Form2::Commandtd_Click() { printWindow(this, findChild<QWidget*>(QStringLit
 void Form2::Command3_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command3"))); }
 
 void Form2::Command1_Click() {
-    Inputs in({Text5,  Text10, Text1,  Text2,  txtT10, txtT11, txtT12, txtT13, txtT14, txtT23, txtT24, txtT25,
-               txtT26, txtT27, txtT28, txtT29, txtT30, txtT31, txtT32, Text6,  Text7,  Text8,  Text9,  Text11,
-               Text12, Text13, Text14, txtT40, txtT41});
+    Inputs in({Text5,  Text10, Text1,  Text2,  txtT10, txtT11, txtT12, txtT13, txtT14, txtT23,
+               txtT24, txtT25, txtT26, txtT27, txtT28, txtT29, txtT30, txtT31, txtT32, Text6,
+               Text7,  Text8,  Text9,  Text11, Text12, Text13, Text14, txtT40, txtT41});
     const auto d = in.positive(Text3);
     const auto P = in.positive(Text4);
     if (!in.ok()) return;

@@ -48,8 +48,8 @@ Form20::Form20() : ToolWindow(QStringLiteral("Form20"), QStringLiteral("12.ç¾Žåˆ
     // no row for the threads per inch, the wires and gauge tolerances the
     // user typed.
     using Role = inch::GaugeFrame::Role;
-    setDefaultButton(Command1, {txtw1, txtw2, txtw3, txtw4, Op1, Op2, Op3, Text1, Text5, gauge_->box(Role::GoTolerance),
-                                gauge_->box(Role::NoGoTolerance)});
+    enterPresses(Command1, {txtw1, txtw2, txtw3, txtw4, Op1, Op2, Op3, Text1, Text5, gauge_->box(Role::GoTolerance),
+                            gauge_->box(Role::NoGoTolerance)});
 }
 
 void Form20::buildInput() {

@@ -280,7 +280,7 @@ void TestForm18::badInputEmptiesTheResults_data() {
     QTest::newRow("size 0, boxes empty") << size("", "", "", "10") << "txts1" << positive();
     QTest::newRow("size 0") << size("0", "0", "4", "10") << "txts1" << positive();
     QTest::newRow("negative size") << size("-1", "", "", "10") << "txts1" << positive();
-    QTest::newRow("negative numerator") << size("0", "-1", "2", "10") << "txts2" << positive();
+    QTest::newRow("negative numerator") << size("0", "-1", "2", "10") << "txts2" << notNegative();
     QTest::newRow("letters in a size box") << size("1", "a", "2", "10") << "txts2" << number();
     QTest::newRow("size beyond single precision") << size("1e39", "", "", "10") << "txts1" << tooLarge();
     // Results too large to show: refused where they come from.

@@ -222,14 +222,14 @@ void TestForm21::sequence_data() {
     QTest::newRow("5-2 after 5-3")
         << QStringList{"5,,,3,2", "5,,,2,2"}
         << "Text1=-- w19=-- Text3=-- Text10=-- Text9=-- Text11=-- A12=0.038 A2=102 w27=0.880 w18=4.58";
-    QTest::newRow("5-2, wire typed") << QStringList{"5,,,3,2", "Text1=4.4", "5,,,2,2"}
+    QTest::newRow("5-2, wire typed") << QStringList{"5,,,4,2", "Text1=4.4", "5,,,2,2"}
                                      << "Text1=4.4 w19=-- Text3=118.069 Text10=-- Text9=118.948 Text11=-- Text5=--";
     // The key 0.070 lies in the band (0.05, 0.08], wear allowance 0.0095.
     QTest::newRow("1/4-32, wire typed")
-        << QStringList{",1,4,16,4", "Text1=0.866", ",1,4,32,4"}
+        << QStringList{",1,4,20,4", "Text1=0.866", ",1,4,32,4"}
         << "Text1=0.866 w12=0.070 Text3=8.744 Text10=8.731 Text9=8.812 Text11=8.786 A10=0.013 A12=0.013";
     QTest::newRow("1-11, NO-GO tolerance and wire typed")
-        << QStringList{"1,,,10,2", "A12=0.018", "Text1=1.441", "1,,,11,2"}
+        << QStringList{"1,,,12,2", "A12=0.018", "Text1=1.441", "1,,,11,2"}
         << "A10=-- Text6=-- A12=0.018 Text8=0.018 Text11=27.306 Text1=1.441 w19=-- Text5=--";
     // Same results whichever class ran before.
     QTest::newRow("3G after 2G") << QStringList{"1,,,5,2", "1,,,5,3"}
@@ -326,9 +326,9 @@ void TestForm21::missingWireOrToleranceShowsDashes() {
         std::unique_ptr<Form21> fresh(new Form21);
         const WindowProbe q(fresh.get());
         calculate(q, "1,,,14,2");
-        q.type({"A12=", "Text1=1.008"});
+        q.type({"A12=", "Text1=1.009"});
         calculate(q, "1,,,13,2");
-        QVERIFY2(q.matches({"A12=", "Text8=--", "Text11=--", "Text1=1.008", "A10=--"}), q.why());
+        QVERIFY2(q.matches({"A12=", "Text8=--", "Text11=--", "Text1=1.009", "A10=--"}), q.why());
         for (const char* m : {"Text2", "Text3", "Text9", "Text10"})
             QVERIFY2(q.text(m) != QStringLiteral("--") && !q.text(m).isEmpty(), m);
     }
@@ -383,7 +383,7 @@ void TestForm21::pressesAnswerForTheInputsOnScreen_data() {
     QTest::newRow("wires emptied, 32 after 16") << press("1", "16") << QStringList{"Text1=", "w19="} + press("1", "32");
     QTest::newRow("NO-GO tolerance emptied, 13 after 14") << press("1", "14") << QStringList{"A12="} + press("1", "13");
     QTest::newRow("gauge tolerances typed, 13 after 14")
-        << press("1", "14") << QStringList{"A10=0.02", "A12=0.015"} + press("1", "13");
+        << press("1", "14") << QStringList{"A10=0.02", "A12=0.016"} + press("1", "13");
     QTest::newRow("second wire typed, 2 after 4") << press("5", "4") << QStringList{"w19=3.5"} + press("5", "2");
     // Emptied by a refusal is not typed by the user: "--" where no row is.
     QTest::newRow("7 after a refused press")

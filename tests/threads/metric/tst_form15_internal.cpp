@@ -1,4 +1,5 @@
 // The internal thread page of the metric thread window.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,7 @@ private slots:
     void classChangeAloneChangesNothing();
     void enterCalculates();
     void selfFormattingWhileTyping();
+    void wireSetThroughAccessibility();
     void printsThePage();
 
 private:
@@ -216,7 +218,9 @@ void TestForm15Internal::typedGaugeInputs() {
     QFETCH(QString, expected);
     QFETCH(QString, refusedAt);
     QFETCH(QString, note);
-    press("10,1.5,5");
+    // A first press whose rows differ from every number typed: a number
+    // equal to what the program wrote there is no typing of the user's.
+    press("10,1.25,5");
     p.type(typed);
     QStringList typedBoxes;
     for (const QString& t : typed) typedBoxes << t.section('=', 0, 0);
@@ -282,6 +286,27 @@ void TestForm15Internal::enterCalculates() {
     op7->setFocus();
     QTest::keyClick(op7, Qt::Key_Return);
     expectBoxes("w12=0.224 w14=0.375");
+}
+
+// A screen reader, voice input or test automation sets a box's text through
+// the accessibility interface, as the program itself would: the wire is
+// still the user's, used where the table has no row for P 8, and letters
+// set that way are refused, not replaced.
+void TestForm15Internal::wireSetThroughAccessibility() {
+    const auto setByAccessibility = [this](const char* box, const QString& text) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(p.box(box));
+        QVERIFY(a);
+        a->setText(QAccessible::Value, text);
+    };
+    p.type({"w1=100", "w2=8"});
+    p.click("Op7H");
+    setByAccessibility("w15", "4.6");
+    p.click("Command1");
+    QVERIFY2(p.matches({"w15=4.6", "w32=101.723", "w19=--", "Text11=--"}), p.why());
+    setByAccessibility("w15", "abc");
+    p.click("Command1");
+    QVERIFY2(p.refused("w15", quorvil::notes::number()), p.why());
+    QVERIFY2(p.matches({"w15=abc", "w32="}), p.why());
 }
 
 void TestForm15Internal::selfFormattingWhileTyping() {

@@ -174,10 +174,7 @@ void TestForm11::calculate() {
     QFETCH(QString, note);
 
     // Results the program wrote, not the user.
-    for (const QString& n : kResults) {
-        p.box(n)->setText(kUntouched);
-        p.box(n)->setModified(false);
-    }
+    for (const QString& n : kResults) p.written(n, kUntouched);
     // Pasted, as typing cannot enter every character.
     p.box("txtdf")->insert(d1);
     p.box("txtmc")->insert(m);

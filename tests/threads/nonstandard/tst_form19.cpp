@@ -616,6 +616,9 @@ void TestForm19::printsTabInFront() {
     QCOMPARE(printed.size(), 1);
     const QImage tab0 = w->grab().toImage();
     showTab(1);
+    // As the click will: the keyboard on the print button, drawn as the
+    // default.
+    p.get<QWidget>(QStringLiteral("Command4"))->setFocus();
     const QImage tab1 = w->grab().toImage();
     p.click(QStringLiteral("Command4"));
     QCOMPARE(printed.size(), 2);

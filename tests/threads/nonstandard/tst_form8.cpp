@@ -162,10 +162,7 @@ void TestForm8::buttons() {
     // handler that read across frames or tabs would show a wrong result.
     // The result boxes hold an answer the program wrote.
     for (const QString& n : kBoxes) p.type(n, "7");
-    for (const char* n : {"sz3", "sz8", "sz30", "sz80"}) {
-        p.box(n)->setText("9.999");
-        p.box(n)->setModified(false);
-    }
+    for (const char* n : {"sz3", "sz8", "sz30", "sz80"}) p.written(n, "9.999");
     // Clear the button's own frame, then type what the row gives.
     const QMap<QString, QStringList> frame = {{"Command3", {"sz1", "sz2"}},
                                               {"Command6", {"sz10", "sz20"}},

@@ -146,7 +146,7 @@ void TestForm22::badInputEmptiesTheResults_data() {
     QTest::newRow("numerator over 0") << QStringList{"w1=0", "w2=1", "w3=0", "w4=12"} << "w3" << denominator();
     QTest::newRow("numerator over empty") << QStringList{"w1=", "w2=1", "w3=", "w4=12"} << "w3" << denominator();
     QTest::newRow("denominator -0.000001")
-        << QStringList{"w1=0", "w2=1", "w3=-0.000001", "w4=12"} << "w3" << denominator();
+        << QStringList{"w1=0", "w2=1", "w3=-0.000001", "w4=12"} << "w3" << notNegative();
     QTest::newRow("zero threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4=0"} << "w4" << positive();
     QTest::newRow("negative threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4=-12"} << "w4" << positive();
     QTest::newRow("empty threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4="} << "w4" << number();
@@ -156,8 +156,8 @@ void TestForm22::badInputEmptiesTheResults_data() {
     // A size of 0 or less, at its first negative part, else the whole inches.
     QTest::newRow("no size") << QStringList{"w1=", "w2=", "w3=", "w4=12"} << "w1" << positive();
     QTest::newRow("negative whole inches") << QStringList{"w1=-1", "w2=0", "w3=0", "w4=12"} << "w1" << positive();
-    QTest::newRow("negative numerator") << QStringList{"w1=0", "w2=-1", "w3=2", "w4=12"} << "w2" << positive();
-    QTest::newRow("negative denominator") << QStringList{"w1=0", "w2=1", "w3=-2", "w4=12"} << "w3" << positive();
+    QTest::newRow("negative numerator") << QStringList{"w1=0", "w2=-1", "w3=2", "w4=12"} << "w2" << notNegative();
+    QTest::newRow("negative denominator") << QStringList{"w1=0", "w2=1", "w3=-2", "w4=12"} << "w3" << notNegative();
     QTest::newRow("overflow") << QStringList{"w1=1e300", "w2=0", "w3=0", "w4=12"} << "w1" << tooLarge();
     QTest::newRow("numerator too large") << QStringList{"w1=0", "w2=1e39", "w3=1", "w4=12"} << "w2" << tooLarge();
     QTest::newRow("threads per inch too small")

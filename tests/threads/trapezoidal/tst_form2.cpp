@@ -228,11 +228,15 @@ void TestForm2::printBothTabs() {
     const auto noSink = qScopeGuard([] { quorvil::setPrintSink({}); });
     pick(1);
     p.click("CommandT7h");
+    p.get<QWidget>("Commandtd")->setFocus();
     const QImage external = w->grab().toImage();
     p.click("Commandtd");
     tabs()->setCurrentIndex(1);
     calculate("40", "6");
     const Texts before = allBoxes();
+    // As the click will: the keyboard on the print button, drawn as the
+    // default.
+    p.get<QWidget>("Command3")->setFocus();
     const QImage internal = w->grab().toImage();
     p.click("Command3");
     QCOMPARE(printed.size(), 2);
