@@ -150,12 +150,13 @@ void Form22::Command1_Click() {
         else
             in.require(*inches > 0, sizeBox(inch::nonPositivePart(f)), notes::positive());
     }
-    const std::optional<double> n = inch::readThreadsPerInch(in, w4);
+    const std::optional<double> n = inch::readThreadsPerInch(in, w4, inch::Reading::Strict);
     if (!in.ok()) return;
     // Every result is finite for a size in single precision but for threads
     // per inch so near 0 that the pitch lies beyond the range.
     const auto t = britishThread(*inches, *n, wire);
     if (!in.require(t.has_value(), w4, notes::tooLarge())) return;
+    if (pitchTooCoarse(*t)) return in.refuse(w4, notes::pitchTooCoarse());
 
     WritePlan plan(in);
     plan.plain(w5, t->majorDiameter);
@@ -173,8 +174,9 @@ void Form22::Command1_Click() {
     // without a row keeps a tap drill the user typed for it, else "--".
     const std::optional<double> drill = britishTapDrill(f.whole, f.numerator, f.denominator);
     tableTextOrKept(plan, w13, drill ? std::optional(QString::fromStdString(plainText(*drill))) : std::nullopt);
-    // A result too large to show comes from a huge size or from threads
-    // per inch so few that the thread is deeper than any part.
+    // A result too large to show comes from a huge size (threads per inch
+    // so few that the thread is deeper than any part have left no minor
+    // diameter).
     if (!plan.commit())
         in.refuse(britishSizeOutweighsPitch(*inches, *n) ? sizeBox(inch::oversizedPart(f)) : w4, notes::tooLarge());
 }

@@ -284,11 +284,12 @@ void TestForm21::badInputEmptiesTheResults_data() {
                                                      << "txtw3" << denominator();
     QTest::newRow("size beyond single precision") << "1e39,,,8,2"
                                                   << "txtw1" << tooLarge();
-    // Results too large to show: refused where they come from.
+    // A result too large to show: refused where it comes from.
     QTest::newRow("results too large: size") << "1e14,,,8,2"
                                              << "txtw1" << tooLarge();
-    QTest::newRow("results too large: pitch") << "1,,,1e-14,2"
-                                              << "w4" << tooLarge();
+    // A pitch that leaves no minor diameter.
+    QTest::newRow("pitch too coarse") << "1,,,1e-14,2"
+                                      << "w4" << quorvil::notes::pitchTooCoarse();
 }
 
 void TestForm21::badInputEmptiesTheResults() {

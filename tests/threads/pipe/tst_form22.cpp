@@ -162,10 +162,12 @@ void TestForm22::badInputEmptiesTheResults_data() {
     QTest::newRow("numerator too large") << QStringList{"w1=0", "w2=1e39", "w3=1", "w4=12"} << "w2" << tooLarge();
     QTest::newRow("threads per inch too small")
         << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-320"} << "w4" << tooLarge();
-    // Results of 1e15 mm and more, from the size or from the pitch.
+    // Results of 1e15 mm and more, from the size.
     QTest::newRow("diameter too large") << QStringList{"w1=1e14", "w2=0", "w3=0", "w4=12"} << "w1" << tooLarge();
     QTest::newRow("fraction too large") << QStringList{"w1=0", "w2=1e14", "w3=1", "w4=12"} << "w2" << tooLarge();
-    QTest::newRow("pitch too large") << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-14"} << "w4" << tooLarge();
+    // A pitch that leaves no minor diameter.
+    QTest::newRow("pitch too coarse") << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-14"} << "w4"
+                                      << quorvil::notes::pitchTooCoarse();
 }
 
 // From a calculated window with a wire, a bad press empties every box it
