@@ -104,6 +104,11 @@ PressCases acmePresses() {
         {"Form18", "txts1"},
         {"Form21", "txtw1"},
     };
+    c.tabChains = {
+        {"Form12", {}, {"ListN", "Command1", "N1", "N26", "N27", "N2"}},
+        {"Form18", {}, {"txts1", "txts2", "txts3", "s4", "Command5", "Commandacme", "s5"}},
+        {"Form21", {}, {"txtw1", "txtw2", "txtw3", "w4", "Op1", "Command5", "Commandacme", "w5"}},
+    };
     return c;
 }
 

@@ -133,6 +133,16 @@ PressCases nonstandardPresses() {
     c.tabChains = {
         {"Form11", {}, {"txtdf", "txtmc", "txtz1", "Command2", "Command1"}},
     };
+    // Form8: each frame's inputs, its buttons, its result; the wire list last.
+    c.tabChains += {
+        {"Form8",
+         {},
+         {"sz10", "sz20", "Command6", "sz30", "sz40", "sz50", "sz60", "sz70", "Command4", "Command5", "sz80",
+          "txtw27"}},
+        {"Form8",
+         {"tab:SSTab1=0"},
+         {"sz1", "sz2", "Command3", "sz3", "sz4", "sz5", "sz6", "sz7", "Command1", "Command2", "sz8", "Combo1"}},
+    };
     return c;
 }
 

@@ -37,10 +37,21 @@ PressCases pipePresses() {
         {"Form22", {}, "w1", "Command1"},
         {"Form22", {"w1=0", "w2=1", "w3=2"}, "w4", "Command1"},
         {"Form22", {}, "txtw15", "Command1"},
+        // The press reads a tap drill the user typed for a size the table lacks.
+        {"Form22", {}, "w13", "Command1"},
+        {"Form22", {}, "w16", ""},
     };
     c.firstInputs = {
         {"Form7", "ListN"},
         {"Form22", "w1"},
+    };
+    c.tabChains = {
+        {"Form7", {}, {"ListN", "Command1", "N1"}},
+        {"Form7", {"tab:SSTab1=1"}, {"ListR", "Command2", "R1"}},
+        {"Form22",
+         {},
+         {"w1", "w2", "w3", "w4", "txtw15", "Command1", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14",
+          "w16"}},
     };
     return c;
 }

@@ -70,6 +70,9 @@ PressCases unifiedPresses() {
     c.firstInputs = {
         {"Form20", "txtw1"},
     };
+    c.tabChains = {
+        {"Form20", {}, {"txtw1", "txtw2", "txtw3", "txtw4", "Op1", "Command1", "Command6", "w5"}},
+    };
     return c;
 }
 

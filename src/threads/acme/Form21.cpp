@@ -49,11 +49,11 @@ Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACMEè
     enterPresses(Command5, {txtw1, txtw2, txtw3, w4, Op1, Op2, Op3, Text1, w19, gauge_->box(Role::GoTolerance),
                             gauge_->box(Role::NoGoTolerance)});
 
-    // Focus: the four inputs, the two buttons, then the results, the
-    // gauges' in the frame's order.
-    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,  Command5, print, w5,    w6,    w7,    w8,  w9,    w10,  w11, w12,
-                          w13,   w14,   w15,   w16, w17,      w18,   w20,   w21,   w22,   w23, w24,   w25,  w26, w27,
-                          w28,   w29,   w30,   w31, w32,      w33,   Text1, Text2, Text4, w19, Text5, Text7};
+    // Tab: the four inputs, the class, the two buttons, then the results,
+    // the gauges' in the frame's order.
+    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,  Op1, Op2, Op3, Command5, print, w5,    w6,  w7,    w8,   w9,  w10,
+                          w11,   w12,   w13,   w14, w15, w16, w17, w18,      w20,   w21,   w22, w23,   w24,  w25, w26,
+                          w27,   w28,   w29,   w30, w31, w32, w33, Text1,    Text2, Text4, w19, Text5, Text7};
     for (int r = 0; r < inch::GaugeFrame::kRoles; ++r) order << gauge_->box(inch::GaugeFrame::Role(r));
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

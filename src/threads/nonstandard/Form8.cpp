@@ -13,6 +13,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
@@ -87,6 +88,11 @@ TabControls buildTab(QWidget* page, const TabNames& n, int& label) {
               QStringLiteral(" 2. M值公差等于外螺纹中径公差"), {315, 4673, 3300, 255});
     c.wireList = makeCombo(page, n.wireList, {3675, 4650, 975, 300});
     fillUnpicked(c.wireList, kStandardWires);
+
+    // Tab: each frame's inputs, its buttons, then its result; the wire list
+    // last.
+    tabOrder({c.pitch, c.angle, c.bestButton, c.bestWire, c.mPitch, c.mAngle, c.wire, c.pitchDiameter, c.printButton,
+              c.mButton, c.mValue, c.wireList});
 
     // Enter in a frame's inputs presses that frame's button; the result
     // boxes and the wire list are read by no press.

@@ -13,6 +13,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
@@ -121,7 +122,11 @@ Form22::Form22() : ToolWindow(QStringLiteral("Form22"), QStringLiteral("14.è‹±åˆ
     makeNote(this, usageText(font()), {75, 5280, 4770, 1110}, arrayName(QStringLiteral("Label1"), 2));
 
     connect(calculate, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    enterPresses(calculate, {w1, w2, w3, w4, txtw15});
+    // The press reads the size, the threads per inch, the wire and, for a
+    // size without a tap drill in the table, the tap drill the user typed.
+    enterPresses(calculate, {w1, w2, w3, w4, txtw15, w13});
+    // The inputs, the wire, the button, then the results as they are read.
+    tabOrder({w1, w2, w3, w4, txtw15, calculate, w5, w6, w7, w8, w9, w10, w11, w12, w13, w14, w16});
 }
 
 void Form22::Command1_Click() {

@@ -105,11 +105,13 @@ void TestForm21::freshWindow() {
         QCOMPARE(int(b->pattern()), int(patterns[b->objectName()]));
     }
 
-    // Tab runs through the inputs, then the two buttons, then the results.
+    // Tab runs through the inputs, the class, then the two buttons, then the
+    // results.
     QStringList order;
     QWidget* x = p.box("txtw1");
-    for (int i = 0; i < 7; ++i, x = nextTabStop(x)) order << x->objectName();
-    QCOMPARE(order, (QStringList{"txtw1", "txtw2", "txtw3", "w4", "Command5", "Commandacme", "w5"}));
+    for (int i = 0; i < 10; ++i, x = nextTabStop(x)) order << x->objectName();
+    QCOMPARE(order,
+             (QStringList{"txtw1", "txtw2", "txtw3", "w4", "Op1", "Op2", "Op3", "Command5", "Commandacme", "w5"}));
 }
 
 void TestForm21::calculation_data() {

@@ -49,6 +49,7 @@ private slots:
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void resultBoxesFormatWhatIsTyped();
+    void enterInTheTapDrillCalculates();
     void usageNoteWrapsIntoFullLines();
 };
 
@@ -225,6 +226,18 @@ void TestForm22::resultBoxesFormatWhatIsTyped() {
 
 // The usage note as its label wraps it: the first paragraph fills two lines
 // and ends with "显示", which does not stand alone on a third.
+// The press reads a tap drill the user typed for a size the table lacks, so
+// Enter there presses 计 算 and the drill stays.
+void TestForm22::enterInTheTapDrillCalculates() {
+    p.keys(QStringLiteral("w1"), QStringLiteral("1"));
+    p.keys(QStringLiteral("w2"), QStringLiteral("1"));
+    p.keys(QStringLiteral("w3"), QStringLiteral("16"));
+    p.keys(QStringLiteral("w4"), QStringLiteral("8"));
+    p.keys(QStringLiteral("w13"), QStringLiteral("25"));
+    QTest::keyClick(p.box(QStringLiteral("w13")), Qt::Key_Return);
+    QVERIFY2(p.matches({"w5=26.70", "w13=25.00", "w14=1.790"}), p.why());
+}
+
 void TestForm22::usageNoteWrapsIntoFullLines() {
     auto* label = p.get<QLabel>(QStringLiteral("Label1_2"));
     QVERIFY(label->wordWrap());
