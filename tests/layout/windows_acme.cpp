@@ -29,8 +29,11 @@ LayoutWindow layoutForm21() {
          "click:Command5", "txtw1=2", "txtw2=1", "txtw3=4", "w4=3", "click:Command5", "w4=14", "click:Command5"},
         // Refused presses: the note beside each kind of box.
         {"txtw1=1", "txtw2=", "txtw3=", "w4=5,0", "click:Command5", "w4=5", "txtw2=1", "click:Command5", "txtw2=",
-         "txtw1=", "click:Command5", "txtw1=1", "w4=7", "w19=x", "click:Command5", "w19=", "A12=x",
-         "click:Command5"},
+         "txtw1=", "click:Command5", "txtw1=1", "w4=7", "w19=x", "click:Command5", "w19=", "A12=x", "click:Command5"},
+        // A pitch too coarse for the size, one that vanishes, and a fraction
+        // with a sign.
+        {"txtw1=", "txtw2=1", "txtw3=4", "w4=2", "click:Command5", "w4=1e99", "click:Command5", "w4=16", "txtw2=-1",
+         "click:Command5", "txtw2=1", "txtw3=-4", "click:Command5"},
     };
     for (const char* box : {"w9", "w10", "w13", "w14"}) w.allowances << fifteenDigits(box);
     return w;
@@ -55,8 +58,12 @@ LayoutWindow layoutForm18() {
         {"txts1=4", "txts2=1", "txts3=2", "s4=2", "click:Command5"},
         {"txts1=5", "txts2=", "txts3=", "s4=2", "click:Command5", "s4=3", "click:Command5"},
         // Refused presses: the note beside each kind of box.
-        {"txts1=1", "txts2=", "txts3=", "s4=", "click:Command5", "s4=0", "click:Command5", "s4=5", "txts3=0",
-         "txts2=1", "click:Command5"},
+        {"txts1=1", "txts2=", "txts3=", "s4=", "click:Command5", "s4=0", "click:Command5", "s4=5", "txts3=0", "txts2=1",
+         "click:Command5"},
+        // A pitch too coarse for the size, one that vanishes, and a fraction
+        // with a sign.
+        {"txts1=1", "txts2=", "txts3=", "s4=0.01", "click:Command5", "s4=1e99", "click:Command5", "s4=10", "txts2=-1",
+         "txts3=2", "click:Command5", "txts2=1", "txts3=-2", "click:Command5"},
     };
     for (const char* box : {"s9", "s10", "s11", "s12"}) w.allowances << fifteenDigits(box);
     // The other plain inch limits are short for a pitch with a finite

@@ -46,6 +46,12 @@ LayoutWindow layoutForm8() {
         {"tab:SSTab1=1", "sz10=8", "sz20=60", "click:Command6", "sz10=0.25", "sz20=29", "click:Command6"},
         {"tab:SSTab1=1", "sz40=8", "sz50=60", "sz60=1.833", "sz70=18", "click:Command5", "sz40=4", "sz60=4.773",
          "sz70=318.123", "click:Command5", "sz70=268.000", "click:Command5"},
+        // Refused presses on both tabs: a thread angle out of its range, a
+        // wire of 0 or less, threads per inch beyond their range.
+        {"tab:SSTab1=0", "sz1=1.5", "sz2=270", "click:Command3", "sz4=2", "sz5=180", "sz6=1.157", "sz7=18.701",
+         "click:Command2", "sz5=60", "sz6=-1.5", "click:Command2"},
+        {"tab:SSTab1=1", "sz10=8", "sz20=-60", "click:Command6", "sz20=60", "sz10=1e99", "click:Command6", "sz40=8",
+         "sz50=270", "sz60=1.833", "sz70=18", "click:Command5", "sz50=60", "sz60=0", "click:Command5"},
     };
     return w;
 }

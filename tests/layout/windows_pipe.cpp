@@ -45,6 +45,10 @@ LayoutWindow layoutForm22() {
         {"w3=", "click:Command1"},
         {"w3=2", "w2=-1", "click:Command1"},
         {"w2=1", "w1=1e14", "click:Command1"},
+        // A pitch too coarse for the size, one that vanishes, and a
+        // denominator with a sign.
+        {"w1=0", "w2=1", "w3=8", "w4=4", "click:Command1", "w4=1e99", "click:Command1", "w4=12", "w3=-8",
+         "click:Command1"},
     };
     return w;
 }

@@ -32,6 +32,10 @@ LayoutWindow layoutForm20() {
         // Refused presses: the note beside each kind of box.
         {"txtw1=1", "txtw2=", "txtw3=", "txtw4=8,0", "click:Command1", "txtw4=8", "txtw2=1", "click:Command1",
          "txtw2=", "txtw1=1e39", "click:Command1", "txtw1=1", "txtw4=3", "Text5=x", "click:Command1"},
+        // A pitch too coarse for the size, one that vanishes, and a fraction
+        // with a sign.
+        {"txtw1=", "txtw2=1", "txtw3=4", "txtw4=4", "click:Command1", "txtw4=1e99", "click:Command1", "txtw4=20",
+         "txtw2=-1", "click:Command1", "txtw2=1", "txtw3=-4", "click:Command1"},
     };
     return w;
 }

@@ -45,9 +45,19 @@ PressCases acmePresses() {
         {"Form21", good21, {"txtw1=", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw2=1", "click:Command5"}, "txtw3", n.denominator, all21},
         {"Form21", good21, {"txtw1=1e39", "click:Command5"}, "txtw1", n.large, all21},
+        // A fraction of an inch has no sign of its own: 1 with 1/-2 is no 1-1/2.
+        {"Form21", good21, {"txtw2=1", "txtw3=-2", "click:Command5"}, "txtw3", n.notNegative, all21},
+        {"Form21", good21, {"txtw2=-1", "txtw3=2", "click:Command5"}, "txtw2", n.notNegative, all21},
+        // A pitch that leaves no minor diameter (1/4 inch at 2 threads per inch).
+        {"Form21", good21, {"txtw1=", "txtw2=1", "txtw3=4", "w4=2", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
+        {"Form21", good21, {"w4=1e-14", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
+        // So many threads per inch that the pitch vanishes, or so few that
+        // it has no value: refused as in every inch window.
+        {"Form21", good21, {"w4=1e99", "click:Command5"}, "w4", n.large, all21},
+        {"Form21", good21, {"w4=1e300", "click:Command5"}, "w4", n.large, all21},
+        {"Form21", good21, {"w4=1e-50", "click:Command5"}, "w4", n.large, all21},
         // Results too large to show, refused at the input they come from.
         {"Form21", good21, {"txtw1=1e14", "click:Command5"}, "txtw1", n.large, all21},
-        {"Form21", good21, {"w4=1e-14", "click:Command5"}, "w4", n.large, all21},
         {"Form21",
          good21,
          {"w4=7", "Text1=2", "A12=2e15", "click:Command5"},
@@ -64,7 +74,14 @@ PressCases acmePresses() {
         {"Form18", good18, {"txts3=0", "click:Command5"}, "txts3", n.denominator, all18},
         {"Form18", good18, {"s4=1e400", "click:Command5"}, "s4", n.large, all18},
         {"Form18", good18, {"txts1=1e14", "click:Command5"}, "txts1", n.large, all18},
-        {"Form18", good18, {"s4=1e-14", "click:Command5"}, "s4", n.large, all18},
+        {"Form18", good18, {"txts1=1", "txts2=1", "txts3=-2", "click:Command5"}, "txts3", n.notNegative, all18},
+        {"Form18", good18, {"txts1=1", "txts2=-1", "txts3=2", "click:Command5"}, "txts2", n.notNegative, all18},
+        // A pitch that leaves no minor diameter: 1 inch at 0.01 threads per
+        // inch would show s6 -4.0000.
+        {"Form18", good18, {"txts1=1", "txts2=", "txts3=", "s4=0.01", "click:Command5"}, "s4", n.pitchTooCoarse, all18},
+        {"Form18", good18, {"s4=1e-14", "click:Command5"}, "s4", n.pitchTooCoarse, all18},
+        {"Form18", good18, {"s4=1e99", "click:Command5"}, "s4", n.large, all18},
+        {"Form18", good18, {"s4=1e300", "click:Command5"}, "s4", n.large, all18},
     };
     c.enter = {
         {"Form21", {}, "txtw2", "Command5"},
@@ -86,6 +103,11 @@ PressCases acmePresses() {
         {"Form12", "ListN"},
         {"Form18", "txts1"},
         {"Form21", "txtw1"},
+    };
+    c.tabChains = {
+        {"Form12", {}, {"ListN", "Command1", "N1", "N26", "N27", "N2"}},
+        {"Form18", {}, {"txts1", "txts2", "txts3", "s4", "Command5", "Commandacme", "s5"}},
+        {"Form21", {}, {"txtw1", "txtw2", "txtw3", "w4", "Op1", "Command5", "Commandacme", "w5"}},
     };
     return c;
 }

@@ -75,6 +75,29 @@ PressCases nonstandardPresses() {
         {"Form19", tr36, {"txtt1=1e20", "click:Command2"}, "txtt1", n.large, trap},
     };
 
+    // Form8: a thread angle lies between 0° and 180° (270 gave a best wire
+    // of -2.245, 180 one of 34267.426); a wire is a size (-1.5 gave M
+    // 4.634); threads per inch as every inch window reads them.
+    const QStringList bestMmResult{"sz3"}, bestTpiResult{"sz30"}, overMmResult{"sz8"}, overTpiResult{"sz80"};
+    c.refusals += {
+        {"Form8", bestMm, {"sz2=270", "click:Command3"}, "sz2", n.angleRange, bestMmResult},
+        {"Form8", bestMm, {"sz2=180", "click:Command3"}, "sz2", n.angleRange, bestMmResult},
+        {"Form8", bestMm, {"sz2=-60", "click:Command3"}, "sz2", n.angleRange, bestMmResult},
+        {"Form8", bestTpi, {"sz20=270", "click:Command6"}, "sz20", n.angleRange, bestTpiResult},
+        {"Form8", bestTpi, {"sz20=0", "click:Command6"}, "sz20", n.nonZero, bestTpiResult},
+        {"Form8", bestTpi, {"sz10=1e99", "click:Command6"}, "sz10", n.large, bestTpiResult},
+        {"Form8", bestTpi, {"sz10=1e300", "click:Command6"}, "sz10", n.large, bestTpiResult},
+        {"Form8", overMm, {"sz5=270", "click:Command2"}, "sz5", n.angleRange, overMmResult},
+        {"Form8", overMm, {"sz5=180", "click:Command2"}, "sz5", n.angleRange, overMmResult},
+        {"Form8", overMm, {"sz5=-60", "click:Command2"}, "sz5", n.angleRange, overMmResult},
+        {"Form8", overMm, {"sz6=-1.5", "click:Command2"}, "sz6", n.positive, overMmResult},
+        {"Form8", overMm, {"sz6=0", "click:Command2"}, "sz6", n.positive, overMmResult},
+        {"Form8", overTpi, {"sz50=180", "click:Command5"}, "sz50", n.angleRange, overTpiResult},
+        {"Form8", overTpi, {"sz60=-1.5", "click:Command5"}, "sz60", n.positive, overTpiResult},
+        {"Form8", overTpi, {"sz40=1e99", "click:Command5"}, "sz40", n.large, overTpiResult},
+        {"Form8", overTpi, {"sz40=1e300", "click:Command5"}, "sz40", n.large, overTpiResult},
+    };
+
     // Each tab or frame presses its own button; the result boxes are read
     // by no press (the metric wires are, where the table has no row).
     const QStringList metricTab{"tab:SSTab1=0"}, trapTab{"tab:SSTab1=1"};
@@ -109,6 +132,16 @@ PressCases nonstandardPresses() {
     };
     c.tabChains = {
         {"Form11", {}, {"txtdf", "txtmc", "txtz1", "Command2", "Command1"}},
+    };
+    // Form8: each frame's inputs, its buttons, its result; the wire list last.
+    c.tabChains += {
+        {"Form8",
+         {},
+         {"sz10", "sz20", "Command6", "sz30", "sz40", "sz50", "sz60", "sz70", "Command4", "Command5", "sz80",
+          "txtw27"}},
+        {"Form8",
+         {"tab:SSTab1=0"},
+         {"sz1", "sz2", "Command3", "sz3", "sz4", "sz5", "sz6", "sz7", "Command1", "Command2", "sz8", "Combo1"}},
     };
     return c;
 }

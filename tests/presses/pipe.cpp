@@ -20,16 +20,38 @@ PressCases pipePresses() {
         {"Form22", good, {"w3=", "click:Command1"}, "w3", n.denominator, results},
         {"Form22", good, {"w1=1e300", "click:Command1"}, "w1", n.large, results},
         {"Form22", good, {"w1=1e14", "click:Command1"}, "w1", n.large, results},
-        {"Form22", good, {"w4=1e-14", "click:Command1"}, "w4", n.large, results},
+        // A fraction of an inch has no sign of its own: 1 with 1/-2 is no 1-1/2.
+        {"Form22", good, {"w1=1", "w2=1", "w3=-2", "click:Command1"}, "w3", n.notNegative, results},
+        {"Form22", good, {"w1=1", "w2=-1", "w3=2", "click:Command1"}, "w2", n.notNegative, results},
+        // A pitch that leaves no minor diameter (1/8 inch at 4 threads per inch).
+        {"Form22", good, {"w2=1", "w3=8", "w4=4", "click:Command1"}, "w4", n.pitchTooCoarse, results},
+        {"Form22", good, {"w4=1e-14", "click:Command1"}, "w4", n.pitchTooCoarse, results},
+        // So many threads per inch that the pitch vanishes (the major
+        // diameter would show below the pitch diameter), or so few that it
+        // has no value: refused as in every inch window.
+        {"Form22", good, {"w4=1e99", "click:Command1"}, "w4", n.large, results},
+        {"Form22", good, {"w4=1e300", "click:Command1"}, "w4", n.large, results},
+        {"Form22", good, {"w4=1e-50", "click:Command1"}, "w4", n.large, results},
     };
     c.enter = {
         {"Form22", {}, "w1", "Command1"},
         {"Form22", {"w1=0", "w2=1", "w3=2"}, "w4", "Command1"},
         {"Form22", {}, "txtw15", "Command1"},
+        // The press reads a tap drill the user typed for a size the table lacks.
+        {"Form22", {}, "w13", "Command1"},
+        {"Form22", {}, "w16", ""},
     };
     c.firstInputs = {
         {"Form7", "ListN"},
         {"Form22", "w1"},
+    };
+    c.tabChains = {
+        {"Form7", {}, {"ListN", "Command1", "N1"}},
+        {"Form7", {"tab:SSTab1=1"}, {"ListR", "Command2", "R1"}},
+        {"Form22",
+         {},
+         {"w1", "w2", "w3", "w4", "txtw15", "Command1", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14",
+          "w16"}},
     };
     return c;
 }

@@ -37,9 +37,19 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=0", "click:Command1"}, "txtw1", n.positive, all},
         {"Form20", good, {"txtw2=3", "txtw3=0", "click:Command1"}, "txtw3", n.denominator, all},
         {"Form20", good, {"txtw1=1e39", "click:Command1"}, "txtw1", n.large, all},
+        // A fraction of an inch has no sign of its own: 1 with 1/-2 is no 1-1/2.
+        {"Form20", good, {"txtw2=1", "txtw3=-2", "click:Command1"}, "txtw3", n.notNegative, all},
+        {"Form20", good, {"txtw2=-1", "txtw3=2", "click:Command1"}, "txtw2", n.notNegative, all},
+        // A pitch that leaves no minor diameter: 1/4-4 would show w34 -1.211.
+        {"Form20", good, {"txtw1=", "txtw2=1", "txtw3=4", "txtw4=4", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
+        {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
+        // So many threads per inch that the pitch vanishes, or so few that
+        // it has no value.
+        {"Form20", good, {"txtw4=1e99", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=1e300", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=1e-50", "click:Command1"}, "txtw4", n.large, all},
         // Results too large to show, refused at the input they come from.
         {"Form20", good, {"txtw1=1e14", "click:Command1"}, "txtw1", n.large, all},
-        {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.large, all},
         {"Form20", good, {"txtw4=3", "Text1=1e15", "click:Command1"}, "Text1", n.large, resultsBut({"Text1"})},
         // Without a row the press reads the wire or tolerance the user typed.
         {"Form20", good, {"txtw4=3", "Text5=1,5", "click:Command1"}, "Text5", n.comma, resultsBut({"Text5"})},
@@ -59,6 +69,9 @@ PressCases unifiedPresses() {
     };
     c.firstInputs = {
         {"Form20", "txtw1"},
+    };
+    c.tabChains = {
+        {"Form20", {}, {"txtw1", "txtw2", "txtw3", "txtw4", "Op1", "Command1", "Command6", "w5"}},
     };
     return c;
 }

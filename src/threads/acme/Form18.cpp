@@ -126,11 +126,12 @@ void Form18::Command5_Click() {
     // reading stands for all.
     Inputs in(results_);
     const std::optional<float> DRead = inch::readThreadSize(in, txts1, txts2, txts3);
-    const std::optional<double> nRead = inch::readThreadsPerInch(in, s4);
+    const std::optional<double> nRead = inch::readThreadsPerInch(in, s4, inch::Reading::Strict);
     if (!in.ok()) return;
     const float D = *DRead;
     const double n = *nRead;
     const StubAcmeLimits L = stubAcmeLimits(D, n);
+    if (pitchTooCoarse(L)) return in.refuse(s4, notes::pitchTooCoarse());
 
     WritePlan plan(in);
     plan.plain(s[6], L.extMajorMin);
@@ -157,8 +158,8 @@ void Form18::Command5_Click() {
     plan.plain(s[26], L.intMinorMax);
     plan.plain(s[27], L.intMinorMinMm);
     plan.plain(s[28], L.intMinorTolMm);
-    // A result too large to show comes from a large size or a coarse pitch:
-    // refused at the larger.
+    // A result too large to show comes from a large size (a pitch coarse
+    // enough for one has left no minor diameter): refused at the larger.
     if (!plan.commit())
         in.refuse(largestOf({{inch::largeSizePart(txts1, txts2, txts3), D * kMillimetresPerInch},
                              {s4, kMillimetresPerInch / n}}),

@@ -49,11 +49,11 @@ Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACMEè
     enterPresses(Command5, {txtw1, txtw2, txtw3, w4, Op1, Op2, Op3, Text1, w19, gauge_->box(Role::GoTolerance),
                             gauge_->box(Role::NoGoTolerance)});
 
-    // Focus: the four inputs, the two buttons, then the results, the
-    // gauges' in the frame's order.
-    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,  Command5, print, w5,    w6,    w7,    w8,  w9,    w10,  w11, w12,
-                          w13,   w14,   w15,   w16, w17,      w18,   w20,   w21,   w22,   w23, w24,   w25,  w26, w27,
-                          w28,   w29,   w30,   w31, w32,      w33,   Text1, Text2, Text4, w19, Text5, Text7};
+    // Tab: the four inputs, the class, the two buttons, then the results,
+    // the gauges' in the frame's order.
+    QList<QWidget*> order{txtw1, txtw2, txtw3, w4,  Op1, Op2, Op3, Command5, print, w5,    w6,  w7,    w8,   w9,  w10,
+                          w11,   w12,   w13,   w14, w15, w16, w17, w18,      w20,   w21,   w22, w23,   w24,  w25, w26,
+                          w27,   w28,   w29,   w30, w31, w32, w33, Text1,    Text2, Text4, w19, Text5, Text7};
     for (int r = 0; r < inch::GaugeFrame::kRoles; ++r) order << gauge_->box(inch::GaugeFrame::Role(r));
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -198,10 +198,13 @@ void Form21::Command5_Click() {
     // never writes w4, so one reading stands for all.
     Inputs in(results_);
     const std::optional<float> D = inch::readThreadSize(in, txtw1, txtw2, txtw3);
-    const std::optional<double> n = inch::readThreadsPerInch(in, w4);
+    const std::optional<double> n = inch::readThreadsPerInch(in, w4, inch::Reading::Strict);
     if (!in.ok()) return;
     const AcmeClass cls = selectedClass();
     const ClassConstants& k = classConstants(cls);
+    const ExternalLimits e = externalLimits(*D, *n, k);
+    const InternalLimits i = internalLimits(*D, *n, k);
+    if (pitchTooCoarse(e, i)) return in.refuse(w4, notes::pitchTooCoarse());
 
     // Every write is staged first; the gauge block computes from the limits
     // as their boxes will show them once the plan is written.
@@ -226,8 +229,6 @@ void Form21::Command5_Click() {
         gauge_->readTolerances(in, plan, inch::gaugePitchToleranceMm(*n, gaugeColumn(cls)));
     if (!in.ok()) return;
 
-    const ExternalLimits e = externalLimits(*D, *n, k);
-    const InternalLimits i = internalLimits(*D, *n, k);
     stageLimits(plan, e, i);
     const inch::ThreadMValues m = threadMValues(*D, *n, k, preferred, second);
     inch::stageOverWire(in, plan, Text2, Text1, m.preferred);
@@ -235,8 +236,9 @@ void Form21::Command5_Click() {
     gauge_->stage(in, plan, gaugeBlock(cls, *n, e, i, preferred, gaugeTol.noGo), Text1, gaugeTol);
 
     // A result over a wire with no finite number has refused already. A
-    // result too large to show comes from a large size, a coarse pitch, or
-    // a large wire or tolerance the user typed: refused at the largest.
+    // result too large to show comes from a large size or a large wire or
+    // tolerance the user typed (a pitch coarse enough for one has left no
+    // minor diameter): refused at the largest.
     if (in.ok() && !plan.commit())
         in.refuse(largestOf({{inch::largeSizePart(txtw1, txtw2, txtw3), *D * kMillimetresPerInch},
                              {w4, kMillimetresPerInch / *n},

@@ -93,6 +93,12 @@ InternalLimits internalLimits(float D, double n, const ClassConstants& k) {
     return i;
 }
 
+bool pitchTooCoarse(const ExternalLimits& e, const InternalLimits& i) {
+    for (double d : {e.pitchMax, e.pitchMin, e.minorMax, e.minorMin, i.pitchMin, i.pitchMax, i.minorMin, i.minorMax})
+        if (!(d > 0)) return true;
+    return false;
+}
+
 double externalPitchMaxMm(float D, double n, const ClassConstants& k) {
     return ((double(D) - 0.5 / n) - allowance(k, D)) * kMillimetresPerInch;
 }

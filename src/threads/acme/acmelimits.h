@@ -56,6 +56,10 @@ struct InternalLimits {
 ExternalLimits externalLimits(float D, double n, const ClassConstants& k);
 InternalLimits internalLimits(float D, double n, const ClassConstants& k);
 
+// True when the pitch leaves the pair no core: a pitch or minor diameter
+// limit of either thread at or below 0.
+bool pitchTooCoarse(const ExternalLimits& e, const InternalLimits& i);
+
 // The tolerance shown beside a pair of inch limits: the difference of the
 // two limits as their boxes show them, in millimetres.
 inline double shownRangeMm(double shownUpper, double shownLower) {

@@ -92,4 +92,11 @@ StubAcmeLimits stubAcmeLimits(float D, double n) {
     return s;
 }
 
+bool pitchTooCoarse(const StubAcmeLimits& s) {
+    for (double d : {s.extPitchMax, s.extPitchMin, s.extMinorMax, s.extMinorMin, s.intPitchMin, s.intPitchMax,
+                     s.intMinorMin, s.intMinorMax})
+        if (!(d > 0)) return true;
+    return false;
+}
+
 }  // namespace quorvil::acme

@@ -85,4 +85,8 @@ struct StubAcmeLimits {
 
 StubAcmeLimits stubAcmeLimits(float D, double n);
 
+// True when the pitch leaves the pair no core: a pitch or minor diameter
+// limit of either thread at or below 0 (1 inch at 0.01 threads per inch).
+bool pitchTooCoarse(const StubAcmeLimits& s);
+
 }  // namespace quorvil::acme

@@ -43,7 +43,7 @@ EntryBox nonPositivePart(MixedFraction f) {
 
 std::optional<float> threadsPerInchSingle(double n) {
     const std::optional<float> held = toSingle(n);
-    if (!held || !(*held > 0.0f)) return std::nullopt;
+    if (!held || !(*held > 0.0f) || !std::isfinite(1.0f / *held)) return std::nullopt;
     return held;
 }
 

@@ -56,8 +56,10 @@ EntryBox oversizedPart(MixedFraction f);
 EntryBox nonPositivePart(MixedFraction f);
 
 // Threads per inch held in single precision: no value unless it is a finite
-// number above 0 (the pitch is its reciprocal, and cube roots of the pitch
-// follow).
+// number above 0 there whose reciprocal, the pitch, is finite there too (cube
+// roots of the pitch follow). Every inch window takes a count only within
+// this range, whatever precision it computes in: beyond it the pitch
+// vanishes (1e99 threads per inch) or has no value (1e-320).
 std::optional<float> threadsPerInchSingle(double n);
 
 }  // namespace quorvil::inch

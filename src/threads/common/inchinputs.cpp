@@ -34,18 +34,16 @@ std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* num
     return D;
 }
 
-std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box) {
-    const std::optional<double> n = in.positive(box);
-    if (!n || !in.require(std::isfinite(1 / *n), box, notes::tooLarge())) return std::nullopt;
+std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box, Reading reading) {
+    const std::optional<double> n = reading == Reading::Strict ? in.positive(box) : in.leadingPositive(box);
+    if (!n || !in.require(threadsPerInchSingle(*n).has_value(), box, notes::tooLarge())) return std::nullopt;
     return n;
 }
 
-std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box) {
-    const std::optional<double> typed = in.leading(box);
-    if (!typed || !in.require(*typed > 0, box, notes::positive())) return std::nullopt;
-    const std::optional<float> n = threadsPerInchSingle(*typed);
-    if (!in.require(n && std::isfinite(1 / *n), box, notes::tooLarge())) return std::nullopt;
-    return n;
+std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box, Reading reading) {
+    const std::optional<double> n = readThreadsPerInch(in, box, reading);
+    if (!n) return std::nullopt;
+    return threadsPerInchSingle(*n);
 }
 
 void stageOverWire(Inputs& in, WritePlan& plan, QLineEdit* box, QLineEdit* wireBox, std::optional<double> m) {

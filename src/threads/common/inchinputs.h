@@ -34,12 +34,18 @@ QLineEdit* entryBox(EntryBox part, QLineEdit* whole, QLineEdit* numerator, QLine
 // press refuses there.
 QLineEdit* largeSizePart(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
-// Threads per inch, the whole text of the box one number above 0 whose
-// pitch, its reciprocal, is a number too ("1e-320" refuses as too large).
-std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box);
-// The same read by its leading number ("8牙" is 8) and held in single
-// precision, which it must fit (threadsPerInchSingle).
-std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box);
+// How a window reads its threads-per-inch box: the whole text one number,
+// or its leading number ("8牙" is 8).
+enum class Reading { Strict, Lenient };
+
+// Threads per inch, read as the window reads the box: a number ("请输入数字")
+// above 0 ("须大于0") within the range of threadsPerInchSingle ("数值过大":
+// "1e99", "1e-320"). Every inch window reads the box so, whatever precision
+// it computes in, so that one entry is refused alike everywhere. The number
+// as read, in double precision.
+std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box, Reading reading);
+// The same held in single precision.
+std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box, Reading reading);
 
 // Stages `box` with an M value over the wire of `wireBox`, or "--" without
 // one. An M value that is not finite refuses the press at the wire box.

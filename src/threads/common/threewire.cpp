@@ -9,6 +9,8 @@ namespace quorvil {
 
 double threeWireHalfAngle(FlankAngle angle) { return ((angle.degrees / 2) * kThreeWirePi) / 180; }
 
+bool isThreadAngle(FlankAngle angle) { return angle.degrees > 0 && angle.degrees < 180; }
+
 double pitchOfThreadsPerInch(double threadsPerInch) { return kMillimetresPerInch / threadsPerInch; }
 
 std::optional<double> threeWireM(FlankAngle angle, PitchDiameter E, Wire w, Pitch P) {

@@ -49,6 +49,9 @@ struct HalfAngle {
 // Half the flank angle (degrees) in radians: ((alpha / 2) * 3.1415) / 180.
 double threeWireHalfAngle(FlankAngle angle);
 
+// True for the flank angle of a thread profile: above 0° and below 180°.
+bool isThreadAngle(FlankAngle angle);
+
 // Pitch in mm of a thread given in threads per inch: 25.4 / n.
 double pitchOfThreadsPerInch(double threadsPerInch);
 

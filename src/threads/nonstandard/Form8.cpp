@@ -9,14 +9,16 @@
 #include <optional>
 
 #include "common/numtext.h"
-#include "common/ui/defaultbutton.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
-#include "common/ui/refusal.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
+#include "threads/common/inchinputs.h"
 #include "threads/common/threewire.h"
 
 using namespace quorvil;
@@ -87,6 +89,11 @@ TabControls buildTab(QWidget* page, const TabNames& n, int& label) {
     c.wireList = makeCombo(page, n.wireList, {3675, 4650, 975, 300});
     fillUnpicked(c.wireList, kStandardWires);
 
+    // Tab: each frame's inputs, its buttons, then its result; the wire list
+    // last.
+    tabOrder({c.pitch, c.angle, c.bestButton, c.bestWire, c.mPitch, c.mAngle, c.wire, c.pitchDiameter, c.printButton,
+              c.mButton, c.mValue, c.wireList});
+
     // Enter in a frame's inputs presses that frame's button; the result
     // boxes and the wire list are read by no press.
     enterPresses(c.bestButton, {c.pitch, c.angle});
@@ -95,20 +102,26 @@ TabControls buildTab(QWidget* page, const TabNames& n, int& label) {
 }
 
 // The pitch in mm from the pitch box (above 0): as typed, or 25.4 over the
-// threads per inch. Refused as too large when the quotient is (a tiny count).
+// threads per inch, read as every inch window reads them.
 std::optional<double> pitchOf(Inputs& in, QLineEdit* box, bool threadsPerInch) {
-    const std::optional<double> typed = in.positive(box);
-    if (!typed) return std::nullopt;
-    const double pitch = threadsPerInch ? pitchOfThreadsPerInch(*typed) : *typed;
-    if (!in.require(std::isfinite(pitch), box, notes::tooLarge())) return std::nullopt;
-    return pitch;
+    if (!threadsPerInch) return in.positive(box);
+    const std::optional<double> n = inch::readThreadsPerInch(in, box, inch::Reading::Strict);
+    if (!n) return std::nullopt;
+    return pitchOfThreadsPerInch(*n);
 }
 
-// The best wire of one frame. The flank angle may be negative, as the
-// formula takes it, but not 0: no thread has a flat profile.
+// The flank angle of a thread: not 0 ("不能为0", no thread has a flat
+// profile), and within 0° and 180°, where a profile has two flanks.
+std::optional<double> angleOf(Inputs& in, QLineEdit* box) {
+    const std::optional<double> angle = in.nonZero(box);
+    if (!angle || !in.require(isThreadAngle(FlankAngle{*angle}), box, notes::angleRange())) return std::nullopt;
+    return angle;
+}
+
+// The best wire of one frame.
 void showBestWire(QLineEdit* angleBox, QLineEdit* pitchBox, bool threadsPerInch, FormatBox* result) {
     Inputs in({result});
-    const std::optional<double> angle = in.nonZero(angleBox);
+    const std::optional<double> angle = angleOf(in, angleBox);
     const std::optional<double> pitch = pitchOf(in, pitchBox, threadsPerInch);
     if (!in.ok()) return;
     WritePlan plan(in);
@@ -119,13 +132,13 @@ void showBestWire(QLineEdit* angleBox, QLineEdit* pitchBox, bool threadsPerInch,
     if (!plan.commit()) in.refuse(largestOf({{angleBox, *angle}, {pitchBox, *pitch}}), notes::tooLarge());
 }
 
-// The M value of one frame. A pitch and a pitch diameter are sizes, above 0;
-// the wire is taken as typed.
+// The M value of one frame. A wire, a pitch and a pitch diameter are sizes,
+// above 0.
 void showOverWires(QLineEdit* wireBox, QLineEdit* angleBox, QLineEdit* pitchBox, QLineEdit* pitchDiameterBox,
                    bool threadsPerInch, FormatBox* result) {
     Inputs in({result});
-    const std::optional<double> wire = in.number(wireBox);
-    const std::optional<double> angle = in.nonZero(angleBox);
+    const std::optional<double> wire = in.positive(wireBox);
+    const std::optional<double> angle = angleOf(in, angleBox);
     const std::optional<double> pitch = pitchOf(in, pitchBox, threadsPerInch);
     const std::optional<double> pitchDiameter = in.positive(pitchDiameterBox);
     if (!in.ok()) return;
@@ -140,9 +153,9 @@ void showOverWires(QLineEdit* wireBox, QLineEdit* angleBox, QLineEdit* pitchBox,
     // to show, or else the largest length.
     const double h = threeWireHalfAngle(FlankAngle{*angle});
     const bool angleFault = !showable(1 / std::sin(h)) || !showable(1 / std::tan(h));
-    in.refuse(angleFault ? angleBox
-                         : largestOf({{wireBox, *wire}, {pitchBox, *pitch}, {pitchDiameterBox, *pitchDiameter}}),
-              notes::tooLarge());
+    in.refuse(
+        angleFault ? angleBox : largestOf({{wireBox, *wire}, {pitchBox, *pitch}, {pitchDiameterBox, *pitchDiameter}}),
+        notes::tooLarge());
 }
 
 }  // namespace

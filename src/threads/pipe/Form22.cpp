@@ -13,6 +13,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
@@ -121,7 +122,11 @@ Form22::Form22() : ToolWindow(QStringLiteral("Form22"), QStringLiteral("14.è‹±åˆ
     makeNote(this, usageText(font()), {75, 5280, 4770, 1110}, arrayName(QStringLiteral("Label1"), 2));
 
     connect(calculate, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    enterPresses(calculate, {w1, w2, w3, w4, txtw15});
+    // The press reads the size, the threads per inch, the wire and, for a
+    // size without a tap drill in the table, the tap drill the user typed.
+    enterPresses(calculate, {w1, w2, w3, w4, txtw15, w13});
+    // The inputs, the wire, the button, then the results as they are read.
+    tabOrder({w1, w2, w3, w4, txtw15, calculate, w5, w6, w7, w8, w9, w10, w11, w12, w13, w14, w16});
 }
 
 void Form22::Command1_Click() {
@@ -150,12 +155,13 @@ void Form22::Command1_Click() {
         else
             in.require(*inches > 0, sizeBox(inch::nonPositivePart(f)), notes::positive());
     }
-    const std::optional<double> n = inch::readThreadsPerInch(in, w4);
+    const std::optional<double> n = inch::readThreadsPerInch(in, w4, inch::Reading::Strict);
     if (!in.ok()) return;
     // Every result is finite for a size in single precision but for threads
     // per inch so near 0 that the pitch lies beyond the range.
     const auto t = britishThread(*inches, *n, wire);
     if (!in.require(t.has_value(), w4, notes::tooLarge())) return;
+    if (pitchTooCoarse(*t)) return in.refuse(w4, notes::pitchTooCoarse());
 
     WritePlan plan(in);
     plan.plain(w5, t->majorDiameter);
@@ -173,8 +179,9 @@ void Form22::Command1_Click() {
     // without a row keeps a tap drill the user typed for it, else "--".
     const std::optional<double> drill = britishTapDrill(f.whole, f.numerator, f.denominator);
     tableTextOrKept(plan, w13, drill ? std::optional(QString::fromStdString(plainText(*drill))) : std::nullopt);
-    // A result too large to show comes from a huge size or from threads
-    // per inch so few that the thread is deeper than any part.
+    // A result too large to show comes from a huge size (threads per inch
+    // so few that the thread is deeper than any part have left no minor
+    // diameter).
     if (!plan.commit())
         in.refuse(britishSizeOutweighsPitch(*inches, *n) ? sizeBox(inch::oversizedPart(f)) : w4, notes::tooLarge());
 }

@@ -12,6 +12,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/lookuplist.h"
@@ -235,6 +236,8 @@ void Form7::buildTaper60Page(QWidget* page) {
     label(notes, QStringLiteral("3.内外螺纹最小有效长度=最大基准距离+装配余量."), {240, 930, 6900, 225});
 
     connect(print, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Tab: the list, the button, then the results, as on the other pages.
+    tabOrder({ListN, print});
 }
 
 void Form7::buildTaper55Page(QWidget* page) {

@@ -73,6 +73,8 @@ std::optional<BritishThread> britishThread(float inches, double threadsPerInch, 
     return t;
 }
 
+bool pitchTooCoarse(const BritishThread& t) { return !(t.pitchDiameter > 0) || !(t.minorDiameter > 0); }
+
 bool britishSizeOutweighsPitch(float inches, double threadsPerInch) {
     return std::fabs(static_cast<double>(inches) * kMillimetresPerInch) >= std::fabs(kMinorDepth / threadsPerInch);
 }

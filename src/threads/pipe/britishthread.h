@@ -39,6 +39,10 @@ struct BritishThread {
 // No result for 0 threads per inch or when any result is not finite.
 std::optional<BritishThread> britishThread(float inches, double threadsPerInch, std::optional<float> wire);
 
+// True when the pitch leaves the thread no core: its pitch or minor
+// diameter at or below 0.
+bool pitchTooCoarse(const BritishThread& t);
+
 // For results too large to show: true when the size makes them so, false
 // when the threads per inch do (the nominal diameter outweighs the largest
 // term in the pitch, the minor diameter's depth).

@@ -255,20 +255,22 @@ void Form20::Command1_Click() {
     // Inputs: threads per inch first, by its leading number ("8牙" is 8),
     // then the size, each box one number or empty (0).
     Inputs in(results_);
-    const std::optional<float> nRead = inch::readThreadsPerInchSingle(in, txtw4);
+    const std::optional<float> nRead = inch::readThreadsPerInchSingle(in, txtw4, inch::Reading::Lenient);
     const std::optional<float> DRead = inch::readThreadSize(in, txtw1, txtw2, txtw3);
     if (!in.ok()) return;
     const float n = *nRead, D = *DRead;
-    // A result too large to show comes from a large size, a coarse pitch, or
-    // a large wire or tolerance the user typed: refused at the largest.
+    // A result too large to show comes from a large size or a large wire or
+    // tolerance the user typed (a pitch coarse enough for one leaves no
+    // minor diameter, refused first): refused at the largest.
     const double sizeMm = D * kMillimetresPerInch, pitchMm = kMillimetresPerInch / n;
     QLineEdit* const sizeBox = inch::largeSizePart(txtw1, txtw2, txtw3);
     const std::optional<float> T = baseTolerance(D, n, lengthOfEngagement(n, D));
     if (!T) return in.refuse(largestOf({{sizeBox, sizeMm}, {txtw4, pitchMm}}), notes::tooLarge());
     const ThreadClass cls = selectedClass();
+    const Limits L = limits(cls, D, n, *T);
+    if (pitchTooCoarse(D, n, L)) return in.refuse(txtw4, notes::pitchTooCoarse());
 
     WritePlan plan(in);
-    const Limits L = limits(cls, D, n, *T);
     stageLimits(plan, D, n, L);
 
     // The gauge pitch tolerances and the wires come from tables by threads

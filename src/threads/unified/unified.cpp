@@ -128,6 +128,13 @@ Limits limits(ThreadClass c, float D, float n, float T) {
     return L;
 }
 
+bool pitchTooCoarse(float D, float n, const Limits& L) {
+    for (double d :
+         {externalMinorMm(D, n), L.pitchMax, L.pitchMin, L.intPitchMin, L.intPitchMax, L.intMinorMin, L.intMinorMax})
+        if (!(d > 0)) return true;
+    return false;
+}
+
 Pattern internalMinorPattern(ThreadClass c) { return c == ThreadClass::Three ? Pattern::Fixed4 : Pattern::Fixed3; }
 
 inch::ThreadMValues threadMValues(ThreadClass c, float D, float n, float T, std::optional<double> preferredWire,

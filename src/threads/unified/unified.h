@@ -53,6 +53,11 @@ struct Limits {
 };
 Limits limits(ThreadClass c, float D, float n, float T);
 
+// True when the pitch leaves the thread no core: a pitch or minor diameter
+// at or below 0, basic (the external minor diameter) or a limit of the class
+// `L` (1/4 inch at 4 threads per inch: minor diameter -1.211 mm).
+bool pitchTooCoarse(float D, float n, const Limits& L);
+
 // The internal minor diameter limits (w20, w21) show four decimals in 3B,
 // three in the other classes.
 Pattern internalMinorPattern(ThreadClass c);

@@ -31,6 +31,8 @@ private slots:
     void toolTipWidths();
     void wires_data();
     void wires();
+    void pitchTooCoarse_data();
+    void pitchTooCoarse();
 };
 
 Q_DECLARE_METATYPE(quorvil::acme::AcmeClass)
@@ -199,6 +201,28 @@ void TestAcmeLimits::wires() {
     const auto w = acmeWires(n);
     QCOMPARE(w ? plain(w->preferred) : QString(), preferred);
     QCOMPARE(w ? plain(w->second) : QString(), second);
+}
+
+// A pitch too coarse for the diameter: a pitch or minor diameter limit of
+// either thread at or below 0.
+void TestAcmeLimits::pitchTooCoarse_data() {
+    QTest::addColumn<float>("D");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<bool>("tooCoarse");
+    QTest::newRow("1/4-2") << 0.25f << 2.0 << true;
+    QTest::newRow("1-5") << 1.0f << 5.0 << false;
+    QTest::newRow("1/4-16") << 0.25f << 16.0 << false;
+    // The basic minor diameter D - P is 0.01 inch, but the crest clearance
+    // takes the external minor diameter below 0.
+    QTest::newRow("0.26-4: external minor") << 0.26f << 4.0 << true;
+}
+
+void TestAcmeLimits::pitchTooCoarse() {
+    QFETCH(float, D);
+    QFETCH(double, n);
+    QFETCH(bool, tooCoarse);
+    const ClassConstants& k = classConstants(AcmeClass::G2);
+    QCOMPARE(acme::pitchTooCoarse(externalLimits(D, n, k), internalLimits(D, n, k)), tooCoarse);
 }
 
 QTEST_APPLESS_MAIN(TestAcmeLimits)

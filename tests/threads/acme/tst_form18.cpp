@@ -286,7 +286,8 @@ void TestForm18::badInputEmptiesTheResults_data() {
     // Results too large to show: refused where they come from.
     QTest::newRow("results too large: size") << size("1e14", "", "", "10") << "txts1" << tooLarge();
     QTest::newRow("results too large: fraction") << size("", "1000", "1e-14", "10") << "txts3" << tooLarge();
-    QTest::newRow("results too large: pitch") << size("1", "", "", "1e-14") << "s4" << tooLarge();
+    // A pitch that leaves no minor diameter.
+    QTest::newRow("pitch too coarse") << size("1", "", "", "1e-14") << "s4" << quorvil::notes::pitchTooCoarse();
 }
 
 void TestForm18::badInputEmptiesTheResults() {

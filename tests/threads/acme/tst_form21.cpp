@@ -105,11 +105,13 @@ void TestForm21::freshWindow() {
         QCOMPARE(int(b->pattern()), int(patterns[b->objectName()]));
     }
 
-    // Tab runs through the inputs, then the two buttons, then the results.
+    // Tab runs through the inputs, the class, then the two buttons, then the
+    // results.
     QStringList order;
     QWidget* x = p.box("txtw1");
-    for (int i = 0; i < 7; ++i, x = nextTabStop(x)) order << x->objectName();
-    QCOMPARE(order, (QStringList{"txtw1", "txtw2", "txtw3", "w4", "Command5", "Commandacme", "w5"}));
+    for (int i = 0; i < 10; ++i, x = nextTabStop(x)) order << x->objectName();
+    QCOMPARE(order,
+             (QStringList{"txtw1", "txtw2", "txtw3", "w4", "Op1", "Op2", "Op3", "Command5", "Commandacme", "w5"}));
 }
 
 void TestForm21::calculation_data() {
@@ -284,11 +286,12 @@ void TestForm21::badInputEmptiesTheResults_data() {
                                                      << "txtw3" << denominator();
     QTest::newRow("size beyond single precision") << "1e39,,,8,2"
                                                   << "txtw1" << tooLarge();
-    // Results too large to show: refused where they come from.
+    // A result too large to show: refused where it comes from.
     QTest::newRow("results too large: size") << "1e14,,,8,2"
                                              << "txtw1" << tooLarge();
-    QTest::newRow("results too large: pitch") << "1,,,1e-14,2"
-                                              << "w4" << tooLarge();
+    // A pitch that leaves no minor diameter.
+    QTest::newRow("pitch too coarse") << "1,,,1e-14,2"
+                                      << "w4" << quorvil::notes::pitchTooCoarse();
 }
 
 void TestForm21::badInputEmptiesTheResults() {

@@ -34,6 +34,8 @@ private slots:
     void formulaLimits();
     void crestClearanceBreak_data();
     void crestClearanceBreak();
+    void pitchTooCoarse_data();
+    void pitchTooCoarse();
 };
 
 void TestStubAcme::tableSizesInListOrder() {
@@ -271,6 +273,27 @@ void TestStubAcme::crestClearanceBreak() {
     const StubAcmeLimits s = stubAcmeLimits(0.5f, n);
     QCOMPARE(plain(s.intMajorMin), intMajorMin);
     QCOMPARE(plain(s.extMinorMax), extMinorMax);
+}
+
+// A pitch too coarse for the diameter: a pitch or minor diameter limit of
+// either thread at or below 0.
+void TestStubAcme::pitchTooCoarse_data() {
+    QTest::addColumn<float>("D");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<bool>("tooCoarse");
+    QTest::newRow("1 inch at 0.01: s6 -4.0000") << 1.0f << 0.01 << true;
+    QTest::newRow("1/2-10") << 0.5f << 10.0 << false;
+    // The internal minor diameter is 0.0175 inch; the external minimum,
+    // a clearance and a tolerance lower, is not.
+    QTest::newRow("0.055-16: external minor minimum") << 0.055f << 16.0 << true;
+    QTest::newRow("0.06-16") << 0.06f << 16.0 << false;
+}
+
+void TestStubAcme::pitchTooCoarse() {
+    QFETCH(float, D);
+    QFETCH(double, n);
+    QFETCH(bool, tooCoarse);
+    QCOMPARE(acme::pitchTooCoarse(stubAcmeLimits(D, n)), tooCoarse);
 }
 
 QTEST_APPLESS_MAIN(TestStubAcme)

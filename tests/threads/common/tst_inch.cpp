@@ -101,6 +101,15 @@ void TestInch::threadsPerInch() {
     QVERIFY(!threadsPerInchSingle(-8.0));
     QVERIFY(!threadsPerInchSingle(1e300));
     QVERIFY(!threadsPerInchSingle(std::numeric_limits<double>::quiet_NaN()));
+    // The range every inch window takes: beyond single precision the pitch
+    // vanishes (1e99) or has no value (a count held as 0, or one whose
+    // reciprocal is infinite in single precision).
+    QVERIFY(threadsPerInchSingle(1e38));
+    QVERIFY(threadsPerInchSingle(1e-38));
+    QVERIFY(!threadsPerInchSingle(1e39));
+    QVERIFY(!threadsPerInchSingle(1e99));
+    QVERIFY(!threadsPerInchSingle(1e-45));
+    QVERIFY(!threadsPerInchSingle(1e-50));
 }
 
 // Which box a size that cannot be used points at.

@@ -22,6 +22,7 @@ private slots:
     void noValue_data();
     void noValue();
     void standardWires();
+    void threadAngle();
 };
 
 void TestThreeWire::bestWire_data() {
@@ -118,6 +119,14 @@ void TestThreeWire::standardWires() {
         QCOMPARE(reformat(w, Pattern::Fixed3), std::string(w));
         previous = *v;
     }
+}
+
+// A thread profile has two flanks: its angle lies above 0° and below 180°.
+void TestThreeWire::threadAngle() {
+    for (double a : {60.0, 29.0, 0.001, 179.999})
+        QVERIFY2(isThreadAngle(FlankAngle{a}), qPrintable(QString::number(a)));
+    for (double a : {0.0, -0.0, 180.0, 270.0, -60.0, std::numeric_limits<double>::quiet_NaN()})
+        QVERIFY2(!isThreadAngle(FlankAngle{a}), qPrintable(QString::number(a)));
 }
 
 QTEST_APPLESS_MAIN(TestThreeWire)

@@ -84,16 +84,14 @@ void TestForm8::buttons_data() {
     QTest::newRow("M tpi 6 29") << "Command5" << QStringList{"sz40=6", "sz50=29", "sz60=2.217", "sz70=40"} << "sz80"
                                 << "42.887" << QString();
 
-    // A flank angle is taken as typed, negative too.
-    QTest::newRow("best wire negative angle") << "Command3" << QStringList{"sz1=1.5", "sz2=-60"} << "sz3"
-                                              << "0.866" << QString();
-
     // Inputs that give no result are refused: the press's result box is
     // empty, every other box stays as it was, and the note stands beside
-    // the box named. A pitch, a count of threads and a pitch diameter are
-    // sizes, above 0; an angle of 0 divides by 0.
+    // the box named. A pitch, a count of threads, a wire and a pitch
+    // diameter are sizes, above 0; an angle of 0 divides by 0, and a thread
+    // angle lies between 0 and 180.
     const QString number = quorvil::notes::number(), positive = quorvil::notes::positive(),
-                  nonZero = quorvil::notes::nonZero(), large = quorvil::notes::tooLarge();
+                  nonZero = quorvil::notes::nonZero(), large = quorvil::notes::tooLarge(),
+                  angleRange = quorvil::notes::angleRange();
     QTest::newRow("best wire empty pitch") << "Command3" << QStringList{"sz2=60"} << "sz3"
                                            << "sz1" << number;
     QTest::newRow("best wire letters") << "Command3" << QStringList{"sz1=1.5mm", "sz2=60"} << "sz3"
@@ -110,8 +108,10 @@ void TestForm8::buttons_data() {
                                                  << "sz1" << large;
     QTest::newRow("best wire overflow") << "Command3" << QStringList{"sz1=1e308", "sz2=179"} << "sz3"
                                         << "sz1" << large;
-    QTest::newRow("best wire angle overflow") << "Command3" << QStringList{"sz1=1", "sz2=1.7e308"} << "sz3"
-                                              << "sz2" << large;
+    QTest::newRow("best wire negative angle") << "Command3" << QStringList{"sz1=1.5", "sz2=-60"} << "sz3"
+                                              << "sz2" << angleRange;
+    QTest::newRow("best wire huge angle") << "Command3" << QStringList{"sz1=1", "sz2=1.7e308"} << "sz3"
+                                          << "sz2" << angleRange;
     QTest::newRow("best wire tpi 0") << "Command6" << QStringList{"sz10=0", "sz20=60"} << "sz30"
                                      << "sz10" << positive;
     QTest::newRow("best wire tpi negative") << "Command6" << QStringList{"sz10=-8", "sz20=60"} << "sz30"
@@ -125,8 +125,7 @@ void TestForm8::buttons_data() {
     QTest::newRow("M negative pitch") << "Command2" << QStringList{"sz4=-2", "sz5=60", "sz6=1.157", "sz7=18.701"}
                                       << "sz8"
                                       << "sz4" << positive;
-    QTest::newRow("M pitch diameter 0") << "Command2" << QStringList{"sz4=2", "sz5=60", "sz6=1.157", "sz7=0"}
-                                        << "sz8"
+    QTest::newRow("M pitch diameter 0") << "Command2" << QStringList{"sz4=2", "sz5=60", "sz6=1.157", "sz7=0"} << "sz8"
                                         << "sz7" << positive;
     // An angle so small that its cotangent alone is too large to show.
     QTest::newRow("M angle too small") << "Command2" << QStringList{"sz4=2", "sz5=1e-14", "sz6=1.157", "sz7=18.701"}
@@ -146,9 +145,9 @@ void TestForm8::buttons_data() {
                              << "sz40" << positive;
     QTest::newRow("M tpi empty diameter") << "Command5" << QStringList{"sz40=8", "sz50=60", "sz60=1.833"} << "sz80"
                                           << "sz70" << number;
-    QTest::newRow("M tpi negative diameter") << "Command5" << QStringList{"sz40=8", "sz50=60", "sz60=1.833", "sz70=-18"}
-                                             << "sz80"
-                                             << "sz70" << positive;
+    QTest::newRow("M tpi negative diameter")
+        << "Command5" << QStringList{"sz40=8", "sz50=60", "sz60=1.833", "sz70=-18"} << "sz80"
+        << "sz70" << positive;
 }
 
 void TestForm8::buttons() {

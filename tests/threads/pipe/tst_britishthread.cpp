@@ -18,6 +18,7 @@ private slots:
     void dimensionsOfTheWorkedSizes();
     void noThreadWithoutThreads();
     void sizeOrPitchTooLarge();
+    void pitchTooCoarse();
     void tapDrills_data();
     void tapDrills();
 };
@@ -101,6 +102,20 @@ void TestBritishThread::sizeOrPitchTooLarge() {
     QVERIFY(britishSizeOutweighsPitch(1.0f, 28.769564 / 25.4 * 1.001));
     QVERIFY(!britishSizeOutweighsPitch(1.0f, 28.769564 / 25.4 / 1.001));
     QVERIFY(britishSizeOutweighsPitch(-4e13f, 12));  // by magnitude
+}
+
+// A pitch too coarse for the diameter: the pitch or minor diameter at or
+// below 0. At 1/2 inch the minor diameter passes 0 near 2.265 threads per
+// inch, the pitch diameter near 1.281.
+void TestBritishThread::pitchTooCoarse() {
+    const auto tooCoarse = [](float inches, double n) {
+        return quorvil::pitchTooCoarse(*britishThread(inches, n, {}));
+    };
+    QVERIFY(!tooCoarse(0.5f, 12));
+    QVERIFY(!tooCoarse(0.5f, 2.3));
+    QVERIFY(tooCoarse(0.5f, 2.2));
+    QVERIFY(tooCoarse(0.5f, 1.2));
+    QVERIFY(tooCoarse(0.125f, 4));
 }
 
 void TestBritishThread::tapDrills_data() {

@@ -49,6 +49,7 @@ private slots:
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void resultBoxesFormatWhatIsTyped();
+    void enterInTheTapDrillCalculates();
     void usageNoteWrapsIntoFullLines();
 };
 
@@ -162,10 +163,12 @@ void TestForm22::badInputEmptiesTheResults_data() {
     QTest::newRow("numerator too large") << QStringList{"w1=0", "w2=1e39", "w3=1", "w4=12"} << "w2" << tooLarge();
     QTest::newRow("threads per inch too small")
         << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-320"} << "w4" << tooLarge();
-    // Results of 1e15 mm and more, from the size or from the pitch.
+    // Results of 1e15 mm and more, from the size.
     QTest::newRow("diameter too large") << QStringList{"w1=1e14", "w2=0", "w3=0", "w4=12"} << "w1" << tooLarge();
     QTest::newRow("fraction too large") << QStringList{"w1=0", "w2=1e14", "w3=1", "w4=12"} << "w2" << tooLarge();
-    QTest::newRow("pitch too large") << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-14"} << "w4" << tooLarge();
+    // A pitch that leaves no minor diameter.
+    QTest::newRow("pitch too coarse") << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-14"} << "w4"
+                                      << quorvil::notes::pitchTooCoarse();
 }
 
 // From a calculated window with a wire, a bad press empties every box it
@@ -223,6 +226,18 @@ void TestForm22::resultBoxesFormatWhatIsTyped() {
 
 // The usage note as its label wraps it: the first paragraph fills two lines
 // and ends with "显示", which does not stand alone on a third.
+// The press reads a tap drill the user typed for a size the table lacks, so
+// Enter there presses 计 算 and the drill stays.
+void TestForm22::enterInTheTapDrillCalculates() {
+    p.keys(QStringLiteral("w1"), QStringLiteral("1"));
+    p.keys(QStringLiteral("w2"), QStringLiteral("1"));
+    p.keys(QStringLiteral("w3"), QStringLiteral("16"));
+    p.keys(QStringLiteral("w4"), QStringLiteral("8"));
+    p.keys(QStringLiteral("w13"), QStringLiteral("25"));
+    QTest::keyClick(p.box(QStringLiteral("w13")), Qt::Key_Return);
+    QVERIFY2(p.matches({"w5=26.70", "w13=25.00", "w14=1.790"}), p.why());
+}
+
 void TestForm22::usageNoteWrapsIntoFullLines() {
     auto* label = p.get<QLabel>(QStringLiteral("Label1_2"));
     QVERIFY(label->wordWrap());

@@ -349,13 +349,14 @@ void TestForm20::refusalEmptiesTheResults() {
 }
 
 // A result too large to show is refused at the input it comes from: the
-// size, a pitch so coarse, or a wire typed where the table has none.
+// size, or a wire typed where the table has none. A count of threads so
+// small that single precision holds it as 0 is refused as too large too.
 void TestForm20::tooLargeIsRefusedAtItsInput_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("at");
     QTest::newRow("size") << size("1e14", "", "", "8") << "txtw1";
     QTest::newRow("size from its fraction") << size("", "1000", "1e-14", "8") << "txtw3";
-    QTest::newRow("pitch") << size("1", "", "", "1e-14") << "txtw4";
+    QTest::newRow("pitch") << size("1", "", "", "1e-50") << "txtw4";
     // The M value over it has a number, but one too large to show.
     QTest::newRow("wire") << size("1", "", "", "3") + QStringList{"Text1=1e15"} << "Text1";
     // The M value over it has no finite number at all.

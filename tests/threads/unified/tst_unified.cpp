@@ -8,6 +8,8 @@
 
 using namespace quorvil::unified;
 
+Q_DECLARE_METATYPE(quorvil::unified::ThreadClass)
+
 class TestUnified : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +17,8 @@ private slots:
     void lengthOfEngagement();
     void baseTolerance_data();
     void baseTolerance();
+    void pitchTooCoarse_data();
+    void pitchTooCoarse();
     void wireTable();
     void seriesTable();
 };
@@ -60,6 +64,32 @@ void TestUnified::baseTolerance() {
     const auto t = quorvil::unified::baseTolerance(D, n, quorvil::unified::lengthOfEngagement(n, D));
     QCOMPARE(t.has_value(), T != 0);
     if (t) QVERIFY2(std::abs(double(*t) - T) < 5e-8, qPrintable(QString::number(double(*t), 'g', 9)));
+}
+
+// A pitch too coarse for the diameter: some pitch or minor diameter, basic
+// or a limit of the class, at or below 0.
+void TestUnified::pitchTooCoarse_data() {
+    QTest::addColumn<float>("D");
+    QTest::addColumn<float>("n");
+    QTest::addColumn<ThreadClass>("cls");
+    QTest::addColumn<bool>("tooCoarse");
+    QTest::newRow("1/4-4: minor diameter -1.211 mm") << 0.25f << 4.0f << ThreadClass::Two << true;
+    QTest::newRow("1/4-5: minor diameter 0.3 mm") << 0.25f << 5.0f << ThreadClass::Two << false;
+    QTest::newRow("1/4-20") << 0.25f << 20.0f << ThreadClass::One << false;
+    QTest::newRow("1-8 3A") << 1.0f << 8.0f << ThreadClass::Three << false;
+    // The basic minor diameter is 0.009 inch, but the internal minor
+    // diameter's maximum lies below 0 (its tolerance turns negative).
+    QTest::newRow("1.2-1: internal minor maximum") << 1.2f << 1.0f << ThreadClass::Two << true;
+}
+
+void TestUnified::pitchTooCoarse() {
+    QFETCH(float, D);
+    QFETCH(float, n);
+    QFETCH(ThreadClass, cls);
+    QFETCH(bool, tooCoarse);
+    const auto T = quorvil::unified::baseTolerance(D, n, quorvil::unified::lengthOfEngagement(n, D));
+    QVERIFY(T);
+    QCOMPARE(quorvil::unified::pitchTooCoarse(D, n, limits(cls, D, n, *T)), tooCoarse);
 }
 
 void TestUnified::wireTable() {
