@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,8 @@ private slots:
     void printToFileIsNamedAfterTheWholeCaption_data();
     void printToFileIsNamedAfterTheWholeCaption();
     void fileThatCannotBeWrittenSaysSo();
+    void wideWindowTurnsThePage_data();
+    void wideWindowTurnsThePage();
 };
 
 namespace {
@@ -206,6 +209,43 @@ void TestPrinting::fileThatCannotBeWrittenSaysSo() {
     QVERIFY(asked);
     QVERIFY(!QFile::exists(file));
     QVERIFY(failedAtButton(w, QStringLiteral("无法打印：不能写入该文件"), QStringLiteral("kept")));
+}
+
+void TestPrinting::wideWindowTurnsThePage_data() {
+    QTest::addColumn<QSize>("window");  // screen pixels
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("fits upright") << QSize(400, 300) << false;
+    QTest::newRow("wider than the page") << QSize(900, 300) << true;
+    QTest::newRow("taller than the page") << QSize(300, 1400) << false;
+}
+
+// Through the print dialog to a PDF file, too, the page is turned where
+// that shows the window larger, and only then.
+void TestPrinting::wideWindowTurnsThePage() {
+    QFETCH(QSize, window);
+    QFETCH(bool, landscape);
+    qputenv("CUPS_SERVER", "/nonexistent/quorvil-no-cups.sock");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    Sample w;
+    w.setFixedSize(window);
+    w.show();
+    QTimer::singleShot(0, &w, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialog->printer()->setOutputFileName(file);
+            dialog->QDialog::done(QDialog::Accepted);  // the page as the dialog opened with it
+        }
+    });
+    printWindow(&w, w.button);
+    QVERIFY(!shownRefusal(&w));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    // Qt writes the page's size uncompressed: /MediaBox [0 0 width height].
+    const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                                            .match(QString::fromLatin1(pdf.readAll()));
+    QVERIFY(box.hasMatch());
+    QCOMPARE(box.captured(1).toDouble() > box.captured(2).toDouble(), landscape);
 }
 
 QUORVIL_UI_TEST_MAIN(TestPrinting)

@@ -3,8 +3,9 @@
 # the build into a prefix of its own, starts the program there with
 # printprobe.cpp preloaded, which presses a print button, and checks that the
 # print module came from the prefix. With the test command's own print
-# system (CUPS_SERVER and QUORVIL_PDF_OUT, see scripts/test) it also waits
-# for the one-page PDF; without it, the print dialog must have asked.
+# system (CUPS_SERVER and QUORVIL_PDF_OUT, see scripts/test) the button must
+# name the printer that took the page, and it waits for the one-page PDF;
+# without it, the print dialog must have asked.
 # First, with the installed module taken away, the print button must say
 # that it cannot print: the program does not fall back on the build tree.
 # Usage: installed.sh CMAKE BUILD_DIR PROBE_LIBRARY
@@ -63,7 +64,7 @@ run
 module=$(sed -n 's/^printprobe: print module //p' "$prefix/run.log")
 [[ -n "$module" ]] || fail "the print module was not loaded"
 [[ "$(realpath "$module")" == "$(realpath "$prefix")"/* ]] || fail "the print module came from $module, not from $prefix"
-if grep -q "^printing: \|^printprobe: note " "$prefix/run.log"; then fail "printing complained"; fi
+if grep -q "^printing: \|^printprobe: note 无法打印" "$prefix/run.log"; then fail "printing complained"; fi
 
 if [[ -z "$pdf_out" ]]; then
     grep -q "^printprobe: print dialog QPrintDialog$" "$prefix/run.log" || fail "no printer, and the print dialog did not ask"
@@ -71,6 +72,7 @@ if [[ -z "$pdf_out" ]]; then
     exit 0
 fi
 if grep -q "^printprobe: print dialog" "$prefix/run.log"; then fail "the print dialog asked although there is a default printer"; fi
+grep -q "^printprobe: note 已发送至打印机：." "$prefix/run.log" || fail "the print button did not say which printer took the page"
 for _ in $(seq 360); do
     for f in "$pdf_out"/*.pdf; do
         [[ -e "$f" ]] || continue

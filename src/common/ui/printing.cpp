@@ -79,11 +79,13 @@ void printWindow(QWidget* window, QWidget* button) {
         refuse(button, notes::noPrint(module.why));
         return;
     }
-    switch (module.print(image, dpi, window->windowTitle(), window)) {
+    PrintOutcome outcome;
+    module.print(image, dpi, window->windowTitle(), window, &outcome);
+    switch (outcome.kind) {
     case PrintOutcome::Printed:
     case PrintOutcome::Cancelled: break;
-    case PrintOutcome::PrinterUnavailable: refuse(button, notes::noPrint(QStringLiteral("打印机不可用"))); break;
-    case PrintOutcome::FileNotWritable: refuse(button, notes::noPrint(QStringLiteral("不能写入该文件"))); break;
+    case PrintOutcome::Sent: showNote(button, notes::sentToPrinter(outcome.text)); break;
+    case PrintOutcome::Failed: refuse(button, notes::noPrint(outcome.text)); break;
     }
 }
 

@@ -1,10 +1,14 @@
 // Print the window: the window's client area as shown (the tab page in front,
-// with what its boxes hold) as one image, at its size on the screen, on one
-// page of the default printer. Without a default printer the standard print
-// dialog lets the user pick a printer or a PDF file; cancelling changes
-// nothing. A print that fails (no print module, a printer or file that does
-// not take the page) shows "无法打印" and why beside the print button. The
-// window itself never changes.
+// with what its boxes hold) as one image on one page of the default printer:
+// at its size on the screen where it fits the printable area, else scaled
+// down to fit, keeping its proportions, the page turned to landscape where
+// that shows it larger. Without a default printer the standard print dialog
+// lets the user pick a printer or a PDF file; cancelling changes nothing.
+// A page that went to the default printer says so beside the print button
+// ("已发送至打印机：" and the queue); a print that fails (no print module, a
+// queue that takes no jobs, a job the print system stopped, a file that
+// cannot be written) shows "无法打印：" and why there. The window itself
+// never changes.
 #pragma once
 
 #include <QImage>

@@ -5,22 +5,29 @@
 // not called the wrong way.
 #pragma once
 
+#include <QString>
+
 class QImage;
-class QString;
 class QWidget;
 
 namespace quorvil {
 
-enum class PrintOutcome : int {
-    Printed,             // handed to the printer, or written to the PDF file
-    Cancelled,           // the user closed the print dialog without printing
-    PrinterUnavailable,  // the printer did not take the page
-    FileNotWritable,     // the PDF file chosen could not be written
+struct PrintOutcome {
+    enum Kind : int {
+        Printed,    // written to the PDF file, or handed to the printer picked in the print dialog
+        Sent,       // the default queue took the job; `text` names the queue
+        Cancelled,  // the user closed the print dialog without printing
+        Failed,     // nothing printed; `text` says why, for the user
+    };
+    Kind kind = Failed;
+    QString text;
 };
 
-// Prints `image` (screen pixels at `screenDpi`) as the document `docName`;
-// `window` owns the print dialog, where one asks.
-using PrintPage = PrintOutcome (*)(const QImage& image, double screenDpi, const QString& docName, QWidget* window);
-inline constexpr const char* kPrintPageSymbol = "quorvilPrintPage";
+// Prints `image` (screen pixels at `screenDpi`) as the document `docName`
+// and says in `outcome` what became of it; `window` owns the print dialog,
+// where one asks.
+using PrintPage = void (*)(const QImage& image, double screenDpi, const QString& docName, QWidget* window,
+                           PrintOutcome* outcome);
+inline constexpr const char* kPrintPageSymbol = "quorvilPrintPageReported";
 
 }  // namespace quorvil

@@ -37,6 +37,7 @@ QString noMail() { return QStringLiteral("无法启动邮件程序"); }
 QString noStart() { return QStringLiteral("无法启动该程序"); }
 QString noProgram() { return QStringLiteral("此版本未附带该程序"); }
 QString noPrint(const QString& why) { return QStringLiteral("无法打印：") + why; }
+QString sentToPrinter(const QString& queue) { return QStringLiteral("已发送至打印机：") + queue; }
 QString pitchTooCoarse() { return QStringLiteral("螺距过大"); }
 QString notNegative() { return QStringLiteral("不能为负"); }
 QString wholeCount() { return QStringLiteral("须为正整数"); }

@@ -54,6 +54,8 @@ QString noStart();       // "无法启动该程序": a tool slot's program
 QString noProgram();     // "此版本未附带该程序": an empty tool slot
 // "无法打印：" and why ("找不到打印模块")
 QString noPrint(const QString& why);
+// "已发送至打印机：" and the queue that took the page
+QString sentToPrinter(const QString& queue);
 QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
 QString notNegative();     // "不能为负": a part of a fraction
 QString wholeCount();      // "须为正整数": a count of bolts
