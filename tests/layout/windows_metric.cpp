@@ -13,6 +13,8 @@ LayoutWindow layoutForm15() {
         {"tab:SSTab1=0", "w1=355", "w2=6", "click:Op5H", "click:Command1", "click:Op6H", "click:Command1", "click:Op7H",
          "click:Command1"},
         {"tab:SSTab1=0", "w1=355", "w2=8", "click:Op7H", "click:Command1", "click:Op5H", "click:Command1"},
+        // A pitch too coarse for the diameter, refused with its note.
+        {"tab:SSTab1=0", "w1=1", "w2=3", "click:Command1"},
         // The external page: the worked example, the longest limits text
         // (M105×2 6e) and the largest size in every class.
         {"tab:SSTab1=1", "pick:Combo1=22", "click:Op6g", "click:CommandM"},

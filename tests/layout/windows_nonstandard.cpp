@@ -16,6 +16,8 @@ LayoutWindow layoutForm19() {
         {"tab:SSTab1=0", "w1=600", "w2=6", "click:Op1", "click:Op6", "click:Command1"},
         // A tolerance in no gauge band: the gauge boxes show "--".
         {"tab:SSTab1=0", "w1=200", "w2=12", "click:Op6", "click:Command1"},
+        // A pitch too coarse for the diameter, refused with its note.
+        {"tab:SSTab1=0", "w1=3", "w2=6", "click:Command1"},
         // The trapezoidal tab: the worked examples in every class, then the
         // largest diameter with the largest pitches of the tables and beyond.
         {"tab:SSTab1=1", "txtt1=36", "txtT2=6", "click:Op7e", "click:Op7", "click:Command2", "click:Op7h",
@@ -28,6 +30,7 @@ LayoutWindow layoutForm19() {
          "click:Command2", "click:Op7h", "click:Op7", "click:Command2"},
         // A pitch in no pitch table: Td, d3, D4 and the wires show "--".
         {"tab:SSTab1=1", "txtt1=100", "txtT2=26", "click:Command2"},
+        {"tab:SSTab1=1", "txtt1=3", "txtT2=6", "click:Command2"},
     };
     return w;
 }
@@ -60,13 +63,14 @@ LayoutWindow layoutForm11() {
     LayoutWindow w;
     w.examples = {
         // The worked examples, the quotient with the most digits, negative
-        // root and M values, and a large worm.
+        // root and M values, a large worm, and refused starts with their note.
         {"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"},
         {"txtdf=50", "txtmc=5", "txtz1=4", "click:Command2"},
         {"txtdf=125", "txtmc=2", "txtz1=1", "click:Command2"},
-        {"txtdf=22.4", "txtmc=0.3", "txtz1=0", "click:Command2"},
+        {"txtdf=22.4", "txtmc=0.3", "txtz1=1", "click:Command2"},
         {"txtdf=35.5", "txtmc=1.5", "txtz1=4", "click:Command2"},
-        {"txtdf=3.5", "txtmc=2.5", "txtz1=-4", "click:Command2"},
+        {"txtdf=3.5", "txtmc=2.5", "txtz1=4", "click:Command2"},
+        {"txtdf=22.4", "txtmc=2", "txtz1=-1.5", "click:Command2"},
         {"txtdf=400", "txtmc=25", "txtz1=4", "click:Command2", "txtdf=355.5", "txtmc=1.5", "click:Command2"},
     };
     return w;

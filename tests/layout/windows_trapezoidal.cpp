@@ -23,6 +23,8 @@ LayoutWindow layoutForm2() {
         // with its note.
         {"tab:SSTab1=1", "Text3=40", "Text4=7", "Text5=3.666", "Text10=4.091", "click:Command1", "Text4=0",
          "click:Command1"},
+        // A pitch too coarse for the diameter.
+        {"tab:SSTab1=1", "Text3=3", "Text4=6", "click:Command1"},
         // A size typed into the list: the presses ask for a picked one.
         {"tab:SSTab1=0", "keys:Combo2=Tr40×7", "click:CommandT7h", "click:CommandTM"},
     };

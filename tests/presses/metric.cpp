@@ -33,6 +33,10 @@ PressCases metricPresses() {
         {"Form15", m10, {"w1=-10", "click:Command1"}, "w1", n.positive, kInternalResults},
         {"Form15", m10, {"w1=1.5e308", "click:Command1"}, "w1", n.large, kInternalResults},
         {"Form15", m10, {"w1=1e300", "click:Command1"}, "w1", n.large, kInternalResults},
+        // A pitch that leaves no pitch or minor diameter (M1x3 had a pitch
+        // diameter of -0.949 and a tap drill of -2.18).
+        {"Form15", m10, {"w1=1", "w2=3", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
+        {"Form15", m10, {"w1=0.5", "w2=0.5", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
         // Without a wire row the press reads the wire the user typed.
         {"Form15", m10, {"w2=0.9", "w15=abc", "click:Command1"}, "w15", n.number, without(kInternalResults, "w15")},
         // No size picked (a series header, the blank last item) when a class
@@ -52,6 +56,14 @@ PressCases metricPresses() {
     };
     c.firstInputs = {
         {"Form15", "w1"},
+    };
+    // The size, its class and the commands, then the results; on the
+    // external page each frame's boxes before its options and buttons.
+    c.tabChains = {
+        {"Form15", {}, {"w1", "w2", "Op5H", "Command1", "Command8", "w10", "w11"}},
+        {"Form15",
+         {"tab:SSTab1=1"},
+         {"Combo1", "M11", "M12", "M13", "Op6hh", "M14", "M15", "M16", "M17", "CommandM", "CommandMQ", "CommandMD"}},
     };
     return c;
 }

@@ -58,11 +58,14 @@ PressCases nonstandardPresses() {
         {"Form11", worm, {"txtdf=22,4", "click:Command2"}, "txtdf", n.comma, wormResults},
         {"Form11", worm, {"txtz1=", "click:Command2"}, "txtz1", n.number, wormResults},
         {"Form11", worm, {"txtdf=1e16", "click:Command2"}, "txtdf", n.large, wormResults},
+        // A worm has at least one start (-1.5 showed a lead angle of -8 22 19).
+        {"Form11", worm, {"txtz1=-1.5", "click:Command2"}, "txtz1", n.positive, wormResults},
+        {"Form11", worm, {"txtz1=0", "click:Command2"}, "txtz1", n.positive, wormResults},
 
         {"Form19", m16, {"w1=M16", "click:Command1"}, "w1", n.number, metric},
         {"Form19", m16, {"w1=-16", "click:Command1"}, "w1", n.positive, metric},
         {"Form19", m16, {"w2=0", "click:Command1"}, "w2", n.positive, metric},
-        {"Form19", m16, {"w2=1e100", "click:Command1"}, "w2", n.large, metric},
+        {"Form19", m16, {"w2=1e100", "click:Command1"}, "w2", n.pitchTooCoarse, metric},
         {"Form19", m16, {"w1=1e300", "click:Command1"}, "w1", n.large, metric},
         // The wires the user typed stay; the press reads them and refuses.
         {"Form19", m10typedWires, {"w19=1,0", "click:Command1"}, "w19", n.comma, metricButWires},
@@ -73,6 +76,11 @@ PressCases nonstandardPresses() {
         {"Form19", tr36, {"txtt1=-36", "click:Command2"}, "txtt1", n.positive, trap},
         {"Form19", tr36, {"txtt1=1e39", "click:Command2"}, "txtt1", n.large, trap},
         {"Form19", tr36, {"txtt1=1e20", "click:Command2"}, "txtt1", n.large, trap},
+        // A pitch that leaves no pitch or minor diameter (M3x6 had a minor
+        // diameter of -3.495), on either tab.
+        {"Form19", m16, {"w1=3", "w2=6", "click:Command1"}, "w2", n.pitchTooCoarse, metric},
+        {"Form19", tr36, {"txtt1=3", "txtT2=6", "click:Command2"}, "txtT2", n.pitchTooCoarse, trap},
+        {"Form19", tr36, {"txtt1=2", "txtT2=1.5", "click:Command2"}, "txtT2", n.pitchTooCoarse, trap},
     };
 
     // Form8: a thread angle lies between 0° and 180° (270 gave a best wire
@@ -131,7 +139,11 @@ PressCases nonstandardPresses() {
         {"Form19", "w1"},
     };
     c.tabChains = {
-        {"Form11", {}, {"txtdf", "txtmc", "txtz1", "Command2", "Command1"}},
+        {"Form11", {}, {"txtdf", "txtmc", "txtz1", "Command2", "Command1", "txtde1"}},
+        // Each tab: the size, the external and internal class, the commands,
+        // then the results.
+        {"Form19", {"tab:SSTab1=0"}, {"w1", "w2", "Op1", "Op4", "Command1", "Command8", "w3"}},
+        {"Form19", {"tab:SSTab1=1"}, {"txtt1", "txtT2", "Op7e", "Op7", "Command2", "Command4", "txtT3"}},
     };
     // Form8: each frame's inputs, its buttons, its result; the wire list last.
     c.tabChains += {

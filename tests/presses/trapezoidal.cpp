@@ -28,6 +28,9 @@ PressCases trapezoidalPresses() {
         {"Form2", internal, {"Text3=1e400", "click:Command1"}, "Text3", n.large, results},
         // Every size shows, but the minor diameter would read "1E+20".
         {"Form2", internal, {"Text3=1e20", "click:Command1"}, "Text3", n.large, results},
+        // A pitch that leaves no pitch or minor diameter, or no gauge minor limit.
+        {"Form2", internal, {"Text3=3", "click:Command1"}, "Text4", n.pitchTooCoarse, results},
+        {"Form2", internal, {"Text3=1.6", "Text4=1.5", "click:Command1"}, "Text4", n.pitchTooCoarse, results},
         // A pitch without wires reads the wire boxes, which hold letters; the
         // letters are the user's and stay.
         {"Form2", internal, {"Text4=7", "Text5=abc", "click:Command1"}, "Text5", n.number, resultsButTypedW1},
@@ -56,6 +59,15 @@ PressCases trapezoidalPresses() {
     };
     // The packaged build opens on the internal thread page.
     c.firstInputs = {{"Form2", build::kTrapezoidalStartTab == 0 ? "Combo2" : "Text3"}};
+    c.tabChains = {
+        // The size, its class and the commands, then the results.
+        {"Form2", internalTab, {"Text3", "Text4", "Op7", "Command1", "Command3", "txtT10"}},
+        // Each frame's boxes before its buttons, then the page's buttons.
+        {"Form2",
+         externalTab,
+         {"Combo2", "T1", "T2", "T3", "CommandT7h", "CommandT7e", "CommandT8e", "CommandT8c", "T4", "T5", "T6", "T7",
+          "CommandTM", "CommandT1", "Commandtd"}},
+    };
     return c;
 }
 

@@ -8,6 +8,10 @@ double metricBasicPitchDiameter(double d, double p) { return d - p * 0.64952; }
 
 double metricBasicMinorDiameter(double d, double p) { return d - p * 1.0825; }
 
+bool metricPitchFits(double d, double p) {
+    return metricBasicPitchDiameter(d, p) > 0 && metricBasicMinorDiameter(d, p) > 0;
+}
+
 MetricGaugeBlock metricGaugeBlock(double d, double p, double td2, const std::optional<GaugeTolerance>& g) {
     MetricGaugeBlock b{};
     if (!g) return b;

@@ -14,6 +14,10 @@ namespace quorvil {
 double metricBasicPitchDiameter(double d, double p);
 // D1 = d - 1.0825 p (the four-decimal factor, also the gauges' minor limit).
 double metricBasicMinorDiameter(double d, double p);
+// True when pitch p leaves diameter d a basic pitch diameter and a basic
+// minor diameter above 0; a coarser pitch makes no thread (M1 x 3 would
+// have a pitch diameter of -0.949).
+bool metricPitchFits(double d, double p);
 
 // Gauge sizes; each lower deviation goes with an upper deviation of 0.
 // Without a gauge tolerance row every size is empty: there are no gauges,

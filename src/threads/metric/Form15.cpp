@@ -16,12 +16,14 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
+#include "threads/common/metricgauge.h"
 #include "threads/common/plugsketch.h"
 #include "threads/metric/externaltables.h"
 #include "threads/metric/gaugeblock.h"
@@ -158,6 +160,8 @@ void Form15::buildInternalPage(QWidget* page) {
     // Enter in what the calculation reads: the size, the class, and the
     // table boxes whose typed value it keeps where its tables have no row.
     enterPresses(calc, {w1, w2, Op5H, Op6H, Op7H, w12, w14, w15, w19, Text1, Text2});
+    // Tab: the size, its class, the commands, then the results frame by frame.
+    tabOrder({w1, w2, Op5H, Op6H, Op7H, calc, print});
 }
 
 void Form15::Command1_Click() {
@@ -168,6 +172,8 @@ void Form15::Command1_Click() {
     if (!in.ok()) return;
     const double D = *dRead;
     const double P = *pRead;
+    // A pitch that leaves no pitch or minor diameter makes no thread.
+    if (!in.require(metricPitchFits(D, P), w2, notes::pitchTooCoarse())) return;
     const InternalClass cls = Op7H->isChecked()   ? InternalClass::c7H
                               : Op6H->isChecked() ? InternalClass::c6H
                                                   : InternalClass::c5H;

@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "common/numtext.h"
-#include "common/ui/defaultbutton.h"
 #include "common/ui/controls.h"
+#include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
-#include "common/ui/refusal.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
 #include "threads/nonstandard/worm.h"
 
@@ -129,14 +129,15 @@ std::optional<float> singleInput(Inputs& in, QLineEdit* box) {
 }  // namespace
 
 void Form11::Command2_Click() {
-    // The module and the reference diameter are sizes, above 0 (a number too
-    // small for single precision is 0); the number of starts is taken as
-    // typed, 0 and negative counts included.
+    // The module, the reference diameter and the number of starts are above
+    // 0 (a number too small for single precision is 0): a worm without a
+    // start, or with a negative count of them, has no lead.
     Inputs in({txtd0, txtm5, txttn, txtan, txth, txtsn, txtq, txtText1, txtde1, txtsc, txtdi1, txtf, txtw, txthx,
                txtc10, txtc20, txtc30});
     const std::optional<float> m = singleInput(in, txtmc);
     if (m) in.require(*m > 0, txtmc, notes::positive());
     const std::optional<float> z1 = singleInput(in, txtz1);
+    if (z1) in.require(*z1 > 0, txtz1, notes::positive());
     const std::optional<float> d1 = singleInput(in, txtdf);
     if (d1) in.require(*d1 > 0, txtdf, notes::positive());
     if (!in.ok()) return;
@@ -168,7 +169,11 @@ void Form11::Command2_Click() {
     plan.signSingle(txtf, r->crestWidth);
     plan.signSingle(txtw, r->rootWidth);
     plan.signSingle(txthx, r->chordalHeight);
-    plan.sign(txtc10, r->leadAngle.degrees);
+    // The degrees carry the angle's sign, the minutes and seconds none.
+    if (r->leadAngle.negative)
+        plan.text(txtc10, QStringLiteral("-%1").arg(r->leadAngle.degrees));
+    else
+        plan.sign(txtc10, r->leadAngle.degrees);
     plan.sign(txtc20, r->leadAngle.minutes);
     plan.sign(txtc30, r->leadAngle.seconds);
     if (!plan.commit()) tooLarge();

@@ -19,6 +19,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
@@ -86,7 +87,12 @@ Form19::Form19()
     // where the wire table has no row for the pitch.
     enterPresses(Command1, {w[1], w[2], w[15], w[19], Op1, Op2, Op3, Op4, Op5, Op6});
     enterPresses(Command2, {t[1], t[2], Op7h, Op7e, Op8e, Op8c, Op7, Op8});
-    w[1]->setFocus();
+    // Tab on each tab: the size, the external and internal classes, the
+    // commands, then the results frame by frame. Tab enters an option group
+    // at the first of its options in this order and leaves the group from
+    // the one that has the keyboard, so the selected class (7e) comes first.
+    tabOrder({w[1], w[2], Op1, Op2, Op3, Op4, Op5, Op6, Command1, Command8});
+    tabOrder({t[1], t[2], Op7e, Op7h, Op8e, Op8c, Op7, Op8, Command2, Command4});
 }
 
 // ---- Layout -----------------------------------------------------------------
@@ -355,6 +361,8 @@ void Form19::Command1_Click() {
                                 : Op5->isChecked() ? InternalClass::c6H
                                                    : InternalClass::c7H;
     const metric60::Results r = metric60::compute(*d, *P, ext, inner);
+    // A pitch that leaves no pitch or minor diameter makes no thread.
+    if (!in.require(metric60::pitchFits(r), w[2], notes::pitchTooCoarse())) return;
     // This window measures metric threads up to pitch 5.5: no wire row for 6.
     const std::optional<metric::WirePair> wireRow = metric::wiresForPitch(*P, metric::WireRows::WithoutPitch6);
 
@@ -468,6 +476,7 @@ void Form19::Command2_Click() {
                                                                    : trapezoidal::kExternal8c;
     const double kInternal = Op7->isChecked() ? trapezoidal::kInternal7H : trapezoidal::kInternal8H;
     const trapezoidal::SingleResults r = trapezoidal::computeSingle(*d, *P, ext, kInternal);
+    if (!in.require(trapezoidal::pitchFits(r), t[2], notes::pitchTooCoarse())) return;
 
     // A value whose table has no row for P (no wires, no major-diameter
     // tolerance, no crest clearance) is not there: its box, and every box

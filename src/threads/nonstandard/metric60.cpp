@@ -80,6 +80,8 @@ Results compute(double d, double P, ExternalClass external, InternalClass intern
     return r;
 }
 
+bool pitchFits(const Results& r) { return r.d2 + r.pitchLower > 0 && r.minor > 0; }
+
 Gauges gauges(double d, double P, double TD2, const std::optional<GaugeTolerance>& g,
               std::optional<double> preferredWire) {
     Gauges k{};

@@ -47,6 +47,13 @@ struct Results {
 
 Results compute(double d, double P, ExternalClass external, InternalClass internal);
 
+// True when the pitch leaves every pitch and minor diameter the tab shows
+// above 0: the external pitch diameter down to its lower limit d2 + es - Td2
+// (the smallest pitch diameter shown) and the minor diameter d - 1.0825 P
+// (the basic internal minor diameter, the upper limit of the external one
+// and the gauges' minor limit). A coarser pitch makes no thread.
+bool pitchFits(const Results& r);
+
 // GO and NO-GO thread plug gauges of the internal thread: the metric gauge
 // block, with the wear limits shown as deviations from the pitch sizes
 // beside them (not as sizes), and the NO-GO gauge wearing by the second

@@ -42,8 +42,9 @@ std::optional<float> wormWireDiameter(float module) {
 }
 
 DegMinSec toDegMinSec(double degrees) {
-    double d = std::floor(degrees);
-    const double minutesExact = (degrees - d) * 60;
+    const double magnitude = std::fabs(degrees);
+    double d = std::floor(magnitude);
+    const double minutesExact = (magnitude - d) * 60;
     double n = std::floor(minutesExact);
     // Nearest whole second, a half to the even one.
     const double secondsExact = (minutesExact - n) * 60;
@@ -58,7 +59,8 @@ DegMinSec toDegMinSec(double degrees) {
         n -= 60;
         d += 1;
     }
-    return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(n), static_cast<std::int16_t>(s)};
+    const bool negative = degrees < 0 && (d != 0 || n != 0 || s != 0);
+    return {negative, static_cast<std::int16_t>(d), static_cast<std::int16_t>(n), static_cast<std::int16_t>(s)};
 }
 
 std::optional<WormDimensions> wormDimensions(float referenceDiameter, float module, float starts) {

@@ -18,8 +18,10 @@ namespace quorvil::nonstandard {
 // (both in single precision); no value for a module without a row.
 std::optional<float> wormWireDiameter(float module);
 
-// A lead angle in whole degrees, minutes and seconds.
+// A lead angle in whole degrees, minutes and seconds. The three parts are
+// the magnitude's; an angle below 0 has its sign in front, on the degrees.
 struct DegMinSec {
+    bool negative = false;
     std::int16_t degrees = 0;
     std::int16_t minutes = 0;
     std::int16_t seconds = 0;
@@ -28,6 +30,8 @@ struct DegMinSec {
 // Splits an angle in degrees; the seconds are rounded to the nearest whole
 // number (a half to the even one), and 60 seconds count as a minute and
 // 60 minutes as a degree, so 0.9166 degrees gives 0 55 0, never 0 54 60.
+// An angle below 0 is split by its magnitude, so -7.63 degrees gives
+// -7 37 48, not -8 22 12; an angle that rounds to 0 0 0 has no sign.
 DegMinSec toDegMinSec(double degrees);
 
 struct WormDimensions {

@@ -14,6 +14,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/printing.h"
@@ -97,6 +98,9 @@ void Form2::buildExternalTab(QWidget* page) {
     connect(clear, &QPushButton::clicked, this, [this] { CommandT1_Click(); });
     auto* print = makeButton(page, QStringLiteral("Commandtd"), QStringLiteral("打 印"), Tw{4200, 3210, 870, 360});
     connect(print, &QPushButton::clicked, this, [this] { Commandtd_Click(); });
+    // Tab: the size, each frame's boxes before its buttons, then the page's
+    // own buttons.
+    tabOrder({Combo2, T1, T2, T3, b7h, b7e, b8e, b8c, T4, T5, T6, T7, tm, clear, print});
 }
 
 void Form2::buildInternalTab(QWidget* page) {
@@ -208,6 +212,8 @@ void Form2::buildInternalTab(QWidget* page) {
     // may type where the tables have none. The result boxes and the
     // external tab take no press.
     enterPresses(Command1, {Text3, Text4, Op7, Op8, Op9, Text5, Text10, Text1, Text2});
+    // Tab: the size, its class, the commands, then the results frame by frame.
+    tabOrder({Text3, Text4, Op7, Op8, Op9, Command1, print});
 }
 
 // ---- External tab ------------------------------------------------------------
@@ -263,6 +269,8 @@ void Form2::Command1_Click() {
     const auto d = in.positive(Text3);
     const auto P = in.positive(Text4);
     if (!in.ok()) return;
+    // A pitch that leaves no pitch or minor diameter makes no thread.
+    if (!in.require(trapezoidal::calculatorPitchFits(*d, *P), Text4, notes::pitchTooCoarse())) return;
     const InternalClass cls = Op9->isChecked()   ? InternalClass::c9H
                               : Op8->isChecked() ? InternalClass::c8H
                                                  : InternalClass::c7H;

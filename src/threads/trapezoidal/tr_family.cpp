@@ -188,4 +188,9 @@ SingleResults computeSingle(float d, float P, ExternalTolerance external, double
     return r;
 }
 
+bool pitchFits(const SingleResults& r) {
+    const auto above0 = [](float basic, float lowerDeviation) { return double(basic) + lowerDeviation > 0; };
+    return above0(r.d2, r.pitchLower) && r.D1 > 0 && (!r.d3 || above0(*r.d3, r.minorLower));
+}
+
 }  // namespace quorvil::trapezoidal

@@ -199,4 +199,11 @@ struct SingleResults {
 // Needs P > 0. kInternal is kInternal7H or kInternal8H.
 SingleResults computeSingle(float d, float P, ExternalTolerance external, double kInternal);
 
+// True when the pitch leaves every pitch and minor diameter of `r` above 0
+// down to its lower limit: the external pitch diameter d2 + (es - Td2), the
+// external minor diameter d3 + (es - 1.25 Td2) where the pitch has a crest
+// clearance, and the internal minor diameter D1 (lower deviation 0). A
+// coarser pitch makes no thread.
+bool pitchFits(const SingleResults& r);
+
 }  // namespace quorvil::trapezoidal

@@ -229,4 +229,9 @@ InternalResult calculateInternal(double d, double P, InternalClass cls, std::opt
     return r;
 }
 
+bool calculatorPitchFits(double d, double P) {
+    const std::optional<double> ac = crestClearance(P);
+    return pitchDiameter(d, P) > 0 && internalMinorDiameter(d, P) > 0 && (!ac || externalMinorDiameter(d, P, *ac) > 0);
+}
+
 }  // namespace quorvil::trapezoidal

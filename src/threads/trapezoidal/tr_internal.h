@@ -88,4 +88,10 @@ struct InternalResult {
 InternalResult calculateInternal(double d, double P, InternalClass cls, std::optional<double> typedW1,
                                  std::optional<double> typedW2);
 
+// True when pitch P leaves diameter d the pitch diameter D2, the minor
+// diameter D1 and, where the pitch has a crest clearance, the gauges' minor
+// limit (d - P) - 2ac above 0: what calculateInternal shows of them (their
+// lower deviations are 0). A coarser pitch makes no thread.
+bool calculatorPitchFits(double d, double P);
+
 }  // namespace quorvil::trapezoidal

@@ -76,6 +76,8 @@ private slots:
     void metricBlock_data();
     void metricBlock();
     void metricBasicSizes();
+    void metricPitchFits_data();
+    void metricPitchFits();
 };
 
 // A row: the window, the class (1-3: 1A-3A, or 2G-4G), the size as typed
@@ -315,6 +317,28 @@ void TestGaugeBlocks::metricBlock() {
 void TestGaugeBlocks::metricBasicSizes() {
     QCOMPARE(fixed(metricBasicPitchDiameter(10, 1.5), Pattern::Fixed3), QStringLiteral("9.026"));
     QCOMPARE(fixed(metricBasicMinorDiameter(10, 1.5), Pattern::Fixed3), QStringLiteral("8.376"));
+}
+
+// A pitch fits while the basic pitch and minor diameters stay above 0.
+void TestGaugeBlocks::metricPitchFits_data() {
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("p");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("M10x1.5") << 10.0 << 1.5 << true;
+    QTest::newRow("M1x0.25") << 1.0 << 0.25 << true;
+    QTest::newRow("minor 0.0175") << 1.1 << 1.0 << true;
+    QTest::newRow("minor exactly 0") << 1.0825 << 1.0 << false;
+    // Pitch diameter 0.175 above 0, the minor diameter below.
+    QTest::newRow("minor below 0") << 0.5 << 0.5 << false;
+    QTest::newRow("M1x3: pitch diameter -0.949") << 1.0 << 3.0 << false;
+    QTest::newRow("pitch far too coarse") << 10.0 << 1e308 << false;
+}
+
+void TestGaugeBlocks::metricPitchFits() {
+    QFETCH(double, d);
+    QFETCH(double, p);
+    QFETCH(bool, fits);
+    QCOMPARE(quorvil::metricPitchFits(d, p), fits);
 }
 
 QTEST_APPLESS_MAIN(TestGaugeBlocks)

@@ -102,7 +102,8 @@ void TestForm15Internal::calculation_data() {
     // 48 - 5 x 1.0825 = 42.5875: a minor-diameter factor a few millionths off
     // rounds the other way.
     QTest::newRow("M48x5 minor diameter") << QStringList{"48,5,5"} << "w13=42.588 w34=42.588 w41=42.588";
-    QTest::newRow("negative result shown") << QStringList{"0.5,1,5"} << "w11=-0.150 w13=-0.583 w23=-0.5";
+    // The finest margin: a minor diameter of 0.0175 is still a thread.
+    QTest::newRow("minor diameter just above 0") << QStringList{"1.1,1,5"} << "w11=0.450 w13=0.018 w23=0.1";
 
     // A lookup without a row shows "--", and so does everything computed
     // over it: never the value of an earlier size.
@@ -161,8 +162,14 @@ void TestForm15Internal::unusableInputIsRefused_data() {
     QTest::newRow("D negative") << "-10" << "1.5" << "w1" << positive;
     QTest::newRow("D too large to read") << "1e400" << "1.5" << "w1" << large;
     QTest::newRow("drill depth overflows") << "1.5e308" << "1" << "w1" << large;
-    QTest::newRow("tapped depth overflows") << "10" << "1e308" << "w2" << large;
-    QTest::newRow("tapped depth too large to show") << "10" << "1e300" << "w2" << large;
+    // A pitch that leaves no pitch or minor diameter, however large.
+    const QString coarse = quorvil::notes::pitchTooCoarse();
+    QTest::newRow("M1x3: pitch diameter below 0") << "1" << "3" << "w2" << coarse;
+    QTest::newRow("minor diameter below 0") << "0.5" << "0.5" << "w2" << coarse;
+    QTest::newRow("minor diameter 0") << "1.0825" << "1" << "w2" << coarse;
+    QTest::newRow("pitch far too coarse") << "10" << "1e308" << "w2" << coarse;
+    // Both sizes so large that the tapped depth overflows.
+    QTest::newRow("tapped depth overflows") << "1.7e308" << "1e308" << "w1" << large;
 }
 
 // A refused press empties every box it writes: no answer of the earlier

@@ -106,19 +106,10 @@ void TestForm11::calculate_data() {
     QTest::newRow("m 0.8") << "30"
                            << "0.8"
                            << "2" << QStringList{"txtd0= 1.441", "txtq= 37.5"} << QString() << QString();
-    QTest::newRow("no starts") << "50"
-                               << "2"
-                               << "0" << QStringList{"txtc10= 0",     "txtc20= 0",   "txtc30= 0", "txttn=6.28",
-                                                     "txtText1=6.28", "txtan=20.00", "txtsn=3.14"}
-                               << QString() << QString();
-    QTest::newRow("negative starts") << "50"
-                                     << "2"
-                                     << "-1" << QStringList{"txtc10=-3", "txtc20= 42", "txtc30= 34", "txtq= 25"}
-                                     << QString() << QString();
 
-    // Refused: a module or reference diameter of 0 or less, a box without a
-    // leading number or with a decimal comma, a number beyond single
-    // precision, a result too large to show.
+    // Refused: a module, reference diameter or number of starts of 0 or less,
+    // a box without a leading number or with a decimal comma, a number beyond
+    // single precision, a result too large to show.
     const QString number = quorvil::notes::number(), positive = quorvil::notes::positive(),
                   large = quorvil::notes::tooLarge();
     QTest::newRow("module 0") << "22.4"
@@ -130,6 +121,13 @@ void TestForm11::calculate_data() {
     QTest::newRow("module 0 in single precision") << "22.4"
                                                   << "1e-50"
                                                   << "1" << QStringList{} << "txtmc" << positive;
+    // A worm has at least one start (-1.5 showed a lead angle of -8 22 19).
+    QTest::newRow("no starts") << "50"
+                               << "2"
+                               << "0" << QStringList{} << "txtz1" << positive;
+    QTest::newRow("negative starts") << "22.4"
+                                     << "2"
+                                     << "-1.5" << QStringList{} << "txtz1" << positive;
     QTest::newRow("diameter 0") << "0"
                                 << "2"
                                 << "1" << QStringList{} << "txtdf" << positive;

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 
@@ -67,6 +68,7 @@ private slots:
     void trapWritesAll34Boxes();
     void classChangeComputesNothing();
     void enterPressesItsTabsButton();
+    void defaultFollowsTheKeyboard();
     void printsTabInFront();
 
 private:
@@ -334,11 +336,14 @@ void TestForm19::metricRejectedInputs_data() {
     QTest::newRow("d too large to show") << "1e15" << "2" << "w1" << tooLarge();
     QTest::newRow("d beyond a double") << "1e400" << "2" << "w1" << tooLarge();
     QTest::newRow("d overflows") << "1.5e308" << "2" << "w1" << tooLarge();
-    QTest::newRow("P overflows") << "16" << "1e308" << "w2" << tooLarge();
     // The major-diameter tolerance over so fine a pitch is too large to show.
     QTest::newRow("P too fine") << "16" << "1e-40" << "w2" << tooLarge();
     // Every double result finite, but the single-precision tolerance S not.
-    QTest::newRow("tolerance beyond single") << "16" << "1e100" << "w2" << tooLarge();
+    QTest::newRow("tolerance beyond single") << "2e100" << "1e100" << "w1" << tooLarge();
+    // A pitch that leaves no pitch or minor diameter, however large.
+    const QString coarse = quorvil::notes::pitchTooCoarse();
+    QTest::newRow("M3x6") << "3" << "6" << "w2" << coarse;
+    QTest::newRow("pitch far too coarse") << "16" << "1e308" << "w2" << coarse;
 }
 
 // A refused press empties every box it writes: no answer of the press
@@ -496,7 +501,13 @@ void TestForm19::trapRejectedInputs_data() {
     QTest::newRow("P beyond single") << "36" << "1e39" << "txtT2" << tooLarge();
     // Both within the single range, the results too large to show.
     QTest::newRow("d too large to show") << "1e15" << "6" << "txtt1" << tooLarge();
-    QTest::newRow("P too large to show") << "36" << "3e38" << "txtT2" << tooLarge();
+    QTest::newRow("P too large to show") << "3.4e38" << "3e38" << "txtt1" << tooLarge();
+    // A pitch that leaves no pitch or minor diameter: Tr3x6 has none, and
+    // Tr2x1.5 in 7e a minor diameter that reaches below 0 at its lower limit.
+    const QString coarse = quorvil::notes::pitchTooCoarse();
+    QTest::newRow("Tr3x6") << "3" << "6" << "txtT2" << coarse;
+    QTest::newRow("minor limit below 0") << "2" << "1.5" << "txtT2" << coarse;
+    QTest::newRow("pitch far too coarse") << "36" << "3e38" << "txtT2" << coarse;
 }
 
 void TestForm19::trapRejectedInputs() {
@@ -603,6 +614,25 @@ void TestForm19::enterPressesItsTabsButton() {
     showTab(0);
     enterOn(p.get<QAbstractButton>(QStringLiteral("Command1")));
     QCOMPARE(p.text(QStringLiteral("w16")), QStringLiteral("16.441"));
+}
+
+// The button drawn as the default is the one Enter presses from where the
+// keyboard is, and none in a box that no press reads.
+void TestForm19::defaultFollowsTheKeyboard() {
+    auto* calcMetric = p.get<QPushButton>(QStringLiteral("Command1"));
+    auto* calcTrap = p.get<QPushButton>(QStringLiteral("Command2"));
+    const auto drawn = [&] { return QStringLiteral("%1 %2").arg(calcMetric->isDefault()).arg(calcTrap->isDefault()); };
+    for (const char* control : {"w2", "Op5", "w19"}) {
+        p.get<QWidget>(QLatin1String(control))->setFocus();
+        QCOMPARE(drawn(), QStringLiteral("1 0"));
+    }
+    p.box(QStringLiteral("w16"))->setFocus();
+    QCOMPARE(drawn(), QStringLiteral("0 0"));
+    showTab(1);
+    for (const char* control : {"txtt1", "Op8c", "Op8"}) {
+        p.get<QWidget>(QLatin1String(control))->setFocus();
+        QCOMPARE(drawn(), QStringLiteral("0 1"));
+    }
 }
 
 void TestForm19::printsTabInFront() {

@@ -18,6 +18,8 @@ private slots:
     void singlePrecisionGaugeKey();
     void workedExamples_data();
     void workedExamples();
+    void pitchFits_data();
+    void pitchFits();
 };
 
 void TestMetric60::representativeDiameterRanges_data() {
@@ -158,6 +160,32 @@ void TestMetric60::workedExamples() {
         const qsizetype sp = s.indexOf(' ');
         QCOMPARE(got.value(s.left(sp), "(none)"), s.mid(sp + 1));
     }
+}
+
+// The pitch fits while the smallest pitch diameter shown (the external
+// one at its lower limit, which depends on the class) and the minor
+// diameter stay above 0.
+void TestMetric60::pitchFits_data() {
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("P");
+    QTest::addColumn<int>("external");  // ExternalClass
+    QTest::addColumn<bool>("fits");
+    const int c6f = int(ExternalClass::c6f), c6h = int(ExternalClass::c6h);
+    QTest::newRow("M16x2") << 16.0 << 2.0 << c6f << true;
+    QTest::newRow("M3x6: minor -3.495") << 3.0 << 6.0 << c6f << false;
+    QTest::newRow("minor exactly 0") << 1.0825 << 1.0 << c6h << false;
+    // d2 0.045, minor 0.00175: 6f reaches 0.075 below d2, 6h 0.044.
+    QTest::newRow("pitch limit below 0 in 6f") << 0.11 << 0.1 << c6f << false;
+    QTest::newRow("pitch limit above 0 in 6h") << 0.11 << 0.1 << c6h << true;
+}
+
+void TestMetric60::pitchFits() {
+    QFETCH(double, d);
+    QFETCH(double, P);
+    QFETCH(int, external);
+    QFETCH(bool, fits);
+    const Results r = compute(d, P, ExternalClass(external), InternalClass::c5H);
+    QCOMPARE(quorvil::nonstandard::metric60::pitchFits(r), fits);
 }
 
 QTEST_APPLESS_MAIN(TestMetric60)

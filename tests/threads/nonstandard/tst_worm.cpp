@@ -46,28 +46,37 @@ void TestWorm::wireTable() {
     }
 }
 
+// The sign goes in front of the degrees; the parts are those of the
+// magnitude, so that -7.63 degrees reads as 7 37 48 behind its sign.
 void TestWorm::degMinSec_data() {
     QTest::addColumn<double>("degrees");
+    QTest::addColumn<bool>("negative");
     QTest::addColumn<int>("d");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("s");
-    QTest::newRow("d1 22.4 m 2 z1 1") << 5.10216542582249 << 5 << 6 << 8;
-    QTest::newRow("d1 50 m 5 z1 4") << 21.801409858243773 << 21 << 48 << 5;
-    QTest::newRow("zero") << 0.0 << 0 << 0 << 0;
+    QTest::newRow("d1 22.4 m 2 z1 1") << 5.10216542582249 << false << 5 << 6 << 8;
+    QTest::newRow("d1 50 m 5 z1 4") << 21.801409858243773 << false << 21 << 48 << 5;
+    QTest::newRow("zero") << 0.0 << false << 0 << 0 << 0;
     // Seconds that round to 60 carry into the minutes, and on into the degrees.
-    QTest::newRow("60 seconds carry") << 0.9166542720217239 << 0 << 55 << 0;
-    QTest::newRow("carry to a degree") << 0.9999993314796906 << 1 << 0 << 0;
-    QTest::newRow("30.49 seconds") << 30.49 / 3600 << 0 << 0 << 30;
-    QTest::newRow("30.51 seconds") << 30.51 / 3600 << 0 << 0 << 31;
-    QTest::newRow("negative angle") << -0.5 << -1 << 30 << 0;
+    QTest::newRow("60 seconds carry") << 0.9166542720217239 << false << 0 << 55 << 0;
+    QTest::newRow("carry to a degree") << 0.9999993314796906 << false << 1 << 0 << 0;
+    QTest::newRow("30.49 seconds") << 30.49 / 3600 << false << 0 << 0 << 30;
+    QTest::newRow("30.51 seconds") << 30.51 / 3600 << false << 0 << 0 << 31;
+    QTest::newRow("-7.63") << -7.63 << true << 7 << 37 << 48;
+    QTest::newRow("-0.5, under a degree") << -0.5 << true << 0 << 30 << 0;
+    QTest::newRow("negative carry") << -0.9999993314796906 << true << 1 << 0 << 0;
+    // Nothing left to carry a sign.
+    QTest::newRow("rounds to 0") << -0.1 / 3600 << false << 0 << 0 << 0;
 }
 
 void TestWorm::degMinSec() {
     QFETCH(double, degrees);
+    QFETCH(bool, negative);
     QFETCH(int, d);
     QFETCH(int, m);
     QFETCH(int, s);
     const DegMinSec a = toDegMinSec(degrees);
+    QCOMPARE(a.negative, negative);
     QCOMPARE(int(a.degrees), d);
     QCOMPARE(int(a.minutes), m);
     QCOMPARE(int(a.seconds), s);

@@ -349,7 +349,13 @@ void TestForm2::refusedInputEmptiesResults_data() {
     QTest::addRow("d far too large") << "1e300" << "2" << "Text3" << tooLarge();
     // within the single range, but "1E+30" is no size to read off a box
     QTest::addRow("d too large") << "1e30" << "2" << "Text3" << tooLarge();
-    QTest::addRow("P too large") << "40" << "1e20" << "Text4" << tooLarge();
+    QTest::addRow("P too large") << "3e20" << "1e20" << "Text3" << tooLarge();
+    // A pitch that leaves no pitch or minor diameter, or no gauge minor limit.
+    const QString coarse = quorvil::notes::pitchTooCoarse();
+    QTest::addRow("Tr3x6") << "3" << "6" << "Text4" << coarse;
+    QTest::addRow("minor diameter 0") << "6" << "6" << "Text4" << coarse;
+    QTest::addRow("gauge minor limit below 0") << "1.6" << "1.5" << "Text4" << coarse;
+    QTest::addRow("pitch far too coarse") << "40" << "1e20" << "Text4" << coarse;
 }
 
 // Nothing computed stands beside an input that was refused: every result
@@ -560,6 +566,17 @@ void TestForm2::enterPressesCalculate() {
     p.keys("Text4", "6");
     QTest::keyClick(p.box("Text4"), Qt::Key_Return);
     QCOMPARE(p.text("txtT12"), QStringLiteral("0.450"));
+    // On a class option too, and the calculate button is drawn as the default
+    // while the keyboard is there; not in a result box, which no press reads.
+    auto* calc = p.get<QPushButton>("Command1");
+    auto* op9 = p.get<QRadioButton>("Op9");
+    op9->setChecked(true);
+    op9->setFocus();
+    QVERIFY(calc->isDefault());
+    QTest::keyClick(op9, Qt::Key_Return);
+    QCOMPARE(p.text("txtT12"), QStringLiteral("0.710"));
+    p.box("txtT12")->setFocus();
+    QVERIFY(!calc->isDefault());
 }
 
 void TestForm2::separatorLinesShow_data() {

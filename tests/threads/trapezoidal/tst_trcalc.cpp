@@ -40,6 +40,8 @@ private slots:
     void noRoundedToleranceNoGauges();
     void missingWireGivesNoMValue();
     void tableWiresStandOverTypedOnes();
+    void pitchFits_data();
+    void pitchFits();
 };
 
 void TestTrCalc::mValueRows_data() {
@@ -350,6 +352,29 @@ void TestTrCalc::tableWiresStandOverTypedOnes() {
     QVERIFY(!typed.tableWires.has_value());
     QCOMPARE(typed.w1, 3.666);
     QCOMPARE(typed.w2, 4.091);
+}
+
+// The pitch fits while D2, D1 and, with a crest clearance, the gauges'
+// minor limit (d - P) - 2ac stay above 0.
+void TestTrCalc::pitchFits_data() {
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("P");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Tr40x7") << 40.0 << 7.0 << true;
+    QTest::newRow("Tr3x6") << 3.0 << 6.0 << false;
+    QTest::newRow("D1 exactly 0") << 6.0 << 6.0 << false;
+    // D1 0.1, but the gauge minor limit 0.1 - 0.3 below 0.
+    QTest::newRow("gauge minor limit below 0") << 1.6 << 1.5 << false;
+    QTest::newRow("gauge minor limit 0.05") << 1.85 << 1.5 << true;
+    // P 1 has no crest clearance, so no gauge minor limit: D1 0.1 counts.
+    QTest::newRow("no crest clearance") << 1.1 << 1.0 << true;
+}
+
+void TestTrCalc::pitchFits() {
+    QFETCH(double, d);
+    QFETCH(double, P);
+    QFETCH(bool, fits);
+    QCOMPARE(calculatorPitchFits(d, P), fits);
 }
 
 QTEST_APPLESS_MAIN(TestTrCalc)

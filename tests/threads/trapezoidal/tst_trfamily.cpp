@@ -43,6 +43,8 @@ private slots:
     void otherClassesOfTheExample();
     void singlePrecisionPath();
     void singlePrecisionMissingRows();
+    void pitchFits_data();
+    void pitchFits();
 };
 
 void TestTrapFamily::representativeDiameterBands_data() {
@@ -267,6 +269,34 @@ void TestTrapFamily::singlePrecisionMissingRows() {
     r = computeSingle(40, 11, kExternal7e, kInternal7H);
     QVERIFY(!r.majorLower && !r.d3 && !r.D4 && !r.w1);
     QCOMPARE(r.D1, 29.0f);
+}
+
+// The pitch fits while every pitch and minor diameter stays above 0 down to
+// its lower limit, which depends on the external class.
+void TestTrapFamily::pitchFits_data() {
+    QTest::addColumn<float>("d");
+    QTest::addColumn<float>("P");
+    QTest::addColumn<bool>("class7h");  // else 7e
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Tr36x6") << 36.0f << 6.0f << false << true;
+    QTest::newRow("Tr3x6") << 3.0f << 6.0f << false << false;
+    QTest::newRow("D1 exactly 0") << 6.0f << 6.0f << true << false;
+    // d3 0.2 above 0, but its lower limit 0.073 below.
+    QTest::newRow("minor limit below 0") << 2.0f << 1.5f << false << false;
+    QTest::newRow("minor limit above 0") << 2.5f << 1.5f << false << true;
+    // P 0.1 has no crest clearance: no d3. d2 0.06 reaches 0.107 below in
+    // 7e, 0.056 in 7h; D1 is 0.01.
+    QTest::newRow("pitch limit below 0 in 7e") << 0.11f << 0.1f << false << false;
+    QTest::newRow("pitch limit above 0 in 7h") << 0.11f << 0.1f << true << true;
+}
+
+void TestTrapFamily::pitchFits() {
+    QFETCH(float, d);
+    QFETCH(float, P);
+    QFETCH(bool, class7h);
+    QFETCH(bool, fits);
+    const SingleResults r = computeSingle(d, P, class7h ? kExternal7h : kExternal7e, kInternal7H);
+    QCOMPARE(quorvil::trapezoidal::pitchFits(r), fits);
 }
 
 QTEST_APPLESS_MAIN(TestTrapFamily)
