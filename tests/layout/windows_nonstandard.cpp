@@ -69,7 +69,7 @@ LayoutWindow layoutForm11() {
         {"txtdf=125", "txtmc=2", "txtz1=1", "click:Command2"},
         {"txtdf=22.4", "txtmc=0.3", "txtz1=1", "click:Command2"},
         {"txtdf=35.5", "txtmc=1.5", "txtz1=4", "click:Command2"},
-        {"txtdf=3.5", "txtmc=2.5", "txtz1=4", "click:Command2"},
+        {"txtdf=3.5", "txtmc=2.5", "txtz1=4", "click:Command2"},  // refused: no root diameter
         {"txtdf=22.4", "txtmc=2", "txtz1=-1.5", "click:Command2"},
         {"txtdf=400", "txtmc=25", "txtz1=4", "click:Command2", "txtdf=355.5", "txtmc=1.5", "click:Command2"},
     };

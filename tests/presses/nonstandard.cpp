@@ -61,6 +61,8 @@ PressCases nonstandardPresses() {
         // A worm has at least one start (-1.5 showed a lead angle of -8 22 19).
         {"Form11", worm, {"txtz1=-1.5", "click:Command2"}, "txtz1", n.positive, wormResults},
         {"Form11", worm, {"txtz1=0", "click:Command2"}, "txtz1", n.positive, wormResults},
+        // d1 3.5 and m 2.5 gave a root diameter of -2.5.
+        {"Form11", worm, {"txtdf=3.5", "txtmc=2.5", "click:Command2"}, "txtmc", n.moduleTooLarge, wormResults},
 
         {"Form19", m16, {"w1=M16", "click:Command1"}, "w1", n.number, metric},
         {"Form19", m16, {"w1=-16", "click:Command1"}, "w1", n.positive, metric},

@@ -39,6 +39,7 @@ QString noProgram() { return QStringLiteral("此版本未附带该程序"); }
 QString noPrint(const QString& why) { return QStringLiteral("无法打印：") + why; }
 QString sentToPrinter(const QString& queue) { return QStringLiteral("已发送至打印机：") + queue; }
 QString pitchTooCoarse() { return QStringLiteral("螺距过大"); }
+QString moduleTooLarge() { return QStringLiteral("模数过大"); }
 QString notNegative() { return QStringLiteral("不能为负"); }
 QString wholeCount() { return QStringLiteral("须为正整数"); }
 QString angleRange() { return QStringLiteral("须在0与180之间"); }

@@ -57,6 +57,7 @@ QString noPrint(const QString& why);
 // "已发送至打印机：" and the queue that took the page
 QString sentToPrinter(const QString& queue);
 QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
+QString moduleTooLarge();  // "模数过大": a worm's module that leaves no root diameter
 QString notNegative();     // "不能为负": a part of a fraction
 QString wholeCount();      // "须为正整数": a count of bolts
 QString angleRange();      // "须在0与180之间": a thread angle

@@ -140,6 +140,9 @@ void Form11::Command2_Click() {
     if (z1) in.require(*z1 > 0, txtz1, notes::positive());
     const std::optional<float> d1 = singleInput(in, txtdf);
     if (d1) in.require(*d1 > 0, txtdf, notes::positive());
+    // A module too large for the diameter leaves a root diameter of 0 or
+    // less: no worm.
+    if (in.ok()) in.require(wormModuleFits(*d1, *m), txtmc, notes::moduleTooLarge());
     if (!in.ok()) return;
     // A result too large to hold or to show: from a module so small that the
     // diameter quotient is, else from the larger of the two sizes.

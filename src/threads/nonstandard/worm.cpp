@@ -63,6 +63,12 @@ DegMinSec toDegMinSec(double degrees) {
     return {negative, static_cast<std::int16_t>(d), static_cast<std::int16_t>(n), static_cast<std::int16_t>(s)};
 }
 
+bool wormModuleFits(float referenceDiameter, float module) {
+    // As wormDimensions holds the root diameter: worked out in double,
+    // stored in single precision.
+    return static_cast<float>(double(referenceDiameter) - 2.4 * double(module)) > 0;
+}
+
 std::optional<WormDimensions> wormDimensions(float referenceDiameter, float module, float starts) {
     const double d1 = referenceDiameter;
     const double m = module;

@@ -52,6 +52,11 @@ struct WormDimensions {
     DegMinSec leadAngle;
 };
 
+// True when a worm of this reference diameter and module can exist: its
+// root diameter, d1 - 2.4 m as the dimensions hold it, lies above 0. A
+// module too large for the diameter leaves no core to cut the thread in.
+bool wormModuleFits(float referenceDiameter, float module);
+
 // All dimensions, or no value when a module or reference diameter of 0, or
 // a value beyond single precision, leaves any of them without a finite
 // value. Without a wire row the wire and M value have no value: a

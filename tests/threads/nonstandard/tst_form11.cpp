@@ -152,9 +152,11 @@ void TestForm11::calculate_data() {
     QTest::newRow("diameter too large to show") << "1e16"
                                                 << "2"
                                                 << "1" << QStringList{} << "txtdf" << large;
-    QTest::newRow("module too large to show") << "22.4"
-                                              << "1e15"
-                                              << "1" << QStringList{} << "txtmc" << large;
+    // A root diameter of 0 or less comes before any result too large.
+    QTest::newRow("module far too large for the diameter")
+        << "22.4"
+        << "1e15"
+        << "1" << QStringList{} << "txtmc" << quorvil::notes::moduleTooLarge();
     QTest::newRow("quotient beyond single precision") << "1e10"
                                                       << "1e-30"
                                                       << "1" << QStringList{} << "txtmc" << large;

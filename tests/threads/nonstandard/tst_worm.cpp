@@ -17,6 +17,7 @@ private slots:
     void degMinSec();
     void noDimensions_data();
     void noDimensions();
+    void moduleFits();
     void withoutWireRow();
     void workedExamples_data();
     void workedExamples();
@@ -101,6 +102,15 @@ void TestWorm::noDimensions() {
     QFETCH(float, m);
     QFETCH(float, z1);
     QVERIFY(!wormDimensions(d1, m, z1));
+}
+
+// The root diameter d1 - 2.4 m must stay above 0.
+void TestWorm::moduleFits() {
+    QVERIFY(wormModuleFits(22.4f, 2));
+    QVERIFY(wormModuleFits(12.5f, 5));
+    QVERIFY(!wormModuleFits(12, 5));  // a root diameter of exactly 0
+    QVERIFY(!wormModuleFits(3.5f, 2.5f));
+    QVERIFY(!wormModuleFits(1, std::numeric_limits<float>::max()));
 }
 
 void TestWorm::withoutWireRow() {
