@@ -63,7 +63,11 @@ std::optional<Dms> dmsOfDegrees(double x) {
     return r;
 }
 
-std::string dmsDegreesText(const Dms& dms) { return (dms.negative ? "-" : "") + plainText(dms.degrees); }
+std::string dmsDegreesText(const Dms& dms) {
+    std::string text(dms.negative ? "-" : "");
+    text += plainText(dms.degrees);
+    return text;
+}
 
 std::optional<double> radiansOfDegrees(double degrees) { return finiteValue(degrees * kConverterPi / 180); }
 std::optional<double> degreesOfRadians(double radians) { return finiteValue(radians * 180 / kConverterPi); }
