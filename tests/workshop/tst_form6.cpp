@@ -281,6 +281,12 @@ void TestForm6::enterConvertsInItsOwnFrame() {
     p.box("c440")->setFocus();
     QVERIFY(p.get<QPushButton>("Command121")->isDefault());
     QVERIFY(!other->isDefault());
+    // In another frame's box, that frame's button, and no other.
+    p.box("qzv55")->setFocus();
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        QCOMPARE(b->isDefault(), b->objectName() == QStringLiteral("Command789"));
+    p.box("c44")->setFocus();  // a result: Enter presses nothing
+    for (QPushButton* b : w->findChildren<QPushButton*>()) QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm6)
