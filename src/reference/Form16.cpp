@@ -104,9 +104,10 @@ Form16::Form16() : ToolWindow(QStringLiteral("Form16"), QStringLiteral("7.API 6A
 
 // Every box answers for the options picked: the pair's texts, "--" in the
 // ring-groove box of the ring type the flange does not use, and "--" in
-// every box for a pair the standard does not list. The option groups always
-// hold a selected option as the window stands; without one the press
-// empties its boxes and asks at the group.
+// every box for a pair the standard does not list, which a note beside the
+// picked bore says. The option groups always hold a selected option as the
+// window stands; without one the press empties its boxes and asks at the
+// group.
 void Form16::Command11_Click() {
     Inputs in({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text16, Text17, Text18, Text19, Text20, Text21, Text22,
                Text28, Text26, Text27});
@@ -130,6 +131,7 @@ void Form16::Command11_Click() {
     }
     plan.missing(bx ? Text22 : Text28);
     plan.commit();
+    if (!row) showNote(*bore, notes::noStandardSize());
 }
 
 void Form16::Command3_Click() {

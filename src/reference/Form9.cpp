@@ -14,7 +14,7 @@
 using namespace quorvil;
 
 Form9::Form9() : ToolWindow(QStringLiteral("Form9"), QStringLiteral("21.硬度换算表"), 6960, 4620) {
-    QWidget* frame = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("硬度换算表"), {60, 0, 6840, 4560});
+    QWidget* frame = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("硬度换算表"), {60, 30, 6840, 4560});
     makeLabel(frame, QStringLiteral("Label1"), fromView(kHardnessHeadings.listHeading), {240, 330, 3000, 255});
 
     QStringList hardnesses;

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 #include "common/ui/refusal.h"
@@ -49,6 +52,8 @@ ToolSlot::ToolSlot(QWidget* parent, const QString& name) : QFrame(parent), resou
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(isFilled() ? programName() : QStringLiteral("空"));
     if (isFilled()) setToolTip(programName());
 }
 
@@ -65,28 +70,69 @@ bool ToolSlot::start() {
     return QProcess::startDetached(target, {}, QFileInfo(target).path());
 }
 
-void ToolSlot::mouseDoubleClickEvent(QMouseEvent*) {
-    // A double-click that starts nothing says so beside the slot.
+void ToolSlot::activate() {
+    // What starts nothing says so beside the slot.
     if (!isFilled())
         refuse(this, notes::noProgram());
     else if (!start())
         refuse(this, notes::noStart());
 }
 
+void ToolSlot::mouseDoubleClickEvent(QMouseEvent*) { activate(); }
+
+void ToolSlot::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((enter || event->key() == Qt::Key_Space) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        !event->isAutoRepeat()) {
+        activate();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+ToolSlot::Face ToolSlot::face() const {
+    // Room left clear inside the frame, between icon and name, and around
+    // the name's text (its glyphs reach a pixel past its line).
+    constexpr int kMargin = 3, kGap = 2, kLargest = 32, kSmallest = 16;
+    const QFontMetrics fm = fontMetrics();
+    const QRect inner = contentsRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QString name = programName();
+    const int line = fm.height();
+    const bool wide = fm.horizontalAdvance(name) > inner.width();
+    // Two lines for a long name where the icon keeps its smallest size.
+    const int lines = wide && inner.height() - kSmallest - kGap >= 2 * line ? 2 : 1;
+    const int side = std::clamp(inner.height() - kGap - lines * line, kSmallest, kLargest);
+    // Icon and name as one block, in the middle of the slot.
+    const int top = inner.top() + std::max(0, (inner.height() - side - kGap - lines * line) / 2);
+    Face f;
+    f.icon = QRect(inner.left() + (inner.width() - side) / 2, top, side, side);
+    f.name = QRect(inner.left(), f.icon.bottom() + 1 + kGap, inner.width(), lines * line);
+    f.nameFlags = Qt::AlignHCenter | Qt::AlignTop;
+    f.shownName = fm.elidedText(name, Qt::ElideMiddle, inner.width());
+    if (lines == 2) {
+        // As much as fits on the first line, the rest (shortened) under it.
+        qsizetype first = name.size();
+        while (first > 1 && fm.horizontalAdvance(name.left(first)) > inner.width()) --first;
+        f.shownName = name.left(first) + u'\n' + fm.elidedText(name.mid(first), Qt::ElideMiddle, inner.width());
+    }
+    return f;
+}
+
 void ToolSlot::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (!isFilled()) return;
     // The packaged program: an icon with its file name under it.
-    QPainter painter(this);
-    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    const int side = 32;
-    const QRect inner = contentsRect();
-    const QRect iconRect(inner.center().x() - side / 2, inner.top() + 4, side, side);
-    icon.paint(&painter, iconRect);
-    const QRect textRect(inner.left() + 2, iconRect.bottom() + 2, inner.width() - 4,
-                         inner.bottom() - iconRect.bottom() - 2);
-    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
-                     fontMetrics().elidedText(programName(), Qt::ElideMiddle, textRect.width() * 2));
+    const Face f = face();
+    style()->standardIcon(QStyle::SP_FileIcon).paint(&painter, f.icon);
+    // Not clipped to its lines: a glyph may reach a pixel past them.
+    painter.drawText(f.name, f.nameFlags | Qt::TextDontClip, f.shownName);
 }
 
 }  // namespace quorvil

@@ -3,10 +3,13 @@
 // slot starts its program as a separate, detached process (explicit path, no
 // arguments, no shell) and does not wait for it. A double-click that starts
 // nothing says so beside the slot: an empty slot, or a program that cannot
-// start (say, temporary files may not run).
+// start (say, temporary files may not run). From the keyboard, Tab reaches
+// the slot and Enter or Space does what a double-click does; its accessible
+// name is its program's file name, or "空" for an empty slot.
 #pragma once
 
 #include <QFrame>
+#include <QRect>
 #include <QString>
 
 namespace quorvil {
@@ -26,11 +29,26 @@ public:
     // Returns whether a process was started.
     bool start();
 
+    // How a filled slot shows its program: an icon over the file name, both
+    // whole inside the frame. A name wider than the slot goes on to a second
+    // line where the slot has room for one, and is shortened in its middle
+    // where it has not.
+    struct Face {
+        QRect icon, name;  // in the slot's coordinates
+        QString shownName;
+        int nameFlags;  // Qt::AlignmentFlag and Qt::TextFlag
+    };
+    Face face() const;
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What a double-click, Enter or Space does.
+    void activate();
+
     QString resource_;  // empty for an empty slot
 };
 

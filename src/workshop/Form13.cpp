@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
@@ -121,14 +123,25 @@ Form13::Form13() : ToolWindow(QStringLiteral("Form13"), QStringLiteral("4.螺栓
     enterPresses(calculateFatigue, {m8, m9, M11});
 }
 
-// Pressure, bore, bolt count, strengths and coefficients are all above 0:
-// a zero divides by zero or gives no bolt, a negative value takes the root
-// of a negative number or answers a question nobody asked. A result too
-// large to show is refused at the largest number typed.
+// Pressure, bore, strengths and coefficients are all above 0: a zero
+// divides by zero or gives no bolt, a negative value takes the root of a
+// negative number or answers a question nobody asked. Bolts are counted:
+// 2.5 bolts share no load. A result too large to show is refused at the
+// largest number typed.
+
+namespace {
+
+std::optional<double> boltCount(Inputs& in, QLineEdit* box) {
+    const std::optional<double> z = in.number(box);
+    if (z && !in.require(*z > 0 && *z == std::floor(*z), box, notes::wholeCount())) return std::nullopt;
+    return z;
+}
+
+}  // namespace
 
 void Form13::Command1_Click() {
     Inputs in({m4});
-    const auto bore = in.positive(m2), pressure = in.positive(m1), bolts = in.positive(m3);
+    const auto bore = in.positive(m2), pressure = in.positive(m1), bolts = boltCount(in, m3);
     const auto stiffness = in.positive(m6), preloadFactor = in.positive(m7), yieldStrength = in.positive(m5);
     if (!in.ok()) return;
     const auto load = boltWorkingLoad(*pressure, *bore, *bolts);
@@ -137,7 +150,7 @@ void Form13::Command1_Click() {
 
 void Form13::Command2_Click() {
     Inputs in({m10});
-    const auto bore = in.positive(m2), pressure = in.positive(m1), bolts = in.positive(m3);
+    const auto bore = in.positive(m2), pressure = in.positive(m1), bolts = boltCount(in, m3);
     const auto concentration = in.positive(m9), sizeFactor = in.positive(m8), fatigueStrength = in.positive(M11);
     const auto stiffness = in.positive(m6);
     if (!in.ok()) return;

@@ -21,6 +21,7 @@ using namespace quorvil;
 namespace {
 
 const QString kFirstSeries = QStringLiteral("第一系列");
+const QString kSecondSeries = QStringLiteral("第二系列");
 
 // Every frame of the window is filled light green.
 const QColor kFrameGround(192, 255, 192);
@@ -161,19 +162,38 @@ Form14::Form14() : ToolWindow(QStringLiteral("Form14"), QStringLiteral("5.压缩
     enterPresses(calculate, {txtCombo2, txtCombo1, txtA12, txtA21, txtA13, txtA14, txtA18, txtA10});
 }
 
+namespace {
+
+// A diameter from a series list: picked or typed, above 0. A series header
+// ("第一系列" before a pick, "第二系列" between the series) names no
+// diameter: the user is asked to pick one.
+std::optional<double> diameter(Inputs& v, QComboBox* c) {
+    const QString t = c->currentText().trimmed();
+    if (t == kFirstSeries || t == kSecondSeries) {
+        v.refuse(c, notes::pickSize());
+        return std::nullopt;
+    }
+    const std::optional<double> x = v.leading(c);
+    if (x && !v.require(*x > 0, c, notes::positive())) return std::nullopt;
+    return x;
+}
+
+}  // namespace
+
 void Form14::Command1_Click() {
     // Every input is read leniently and held in single precision; the
-    // allowable shear stress enters no formula and is not read. Negative
-    // values go through the formulas, but a divisor may not be 0: d, D2,
-    // the stroke, F2, G and the rate F2 - F1.
+    // allowable shear stress enters no formula and is not read. A spring
+    // has wire, coils, heights, a stroke, loads and a modulus above 0; the
+    // maximum load may not equal the minimum (no rate, no deflection).
     Inputs v({txtA1, txtA2, txtA3, txtA4, txtA5, txtA6, txtA7, txtA8, txtA9, txtA15, txtA16, txtA170, txtA20, txtA22,
               txtA25},
              Held::Single);
-    const auto meanDiameter = v.leadingNonZero(txtCombo1), wire = v.leadingNonZero(txtCombo2);
-    const auto shearModulus = v.leadingNonZero(txtA10);
-    const auto installed = v.leading(txtA12), minLoad = v.leading(txtA13), maxLoad = v.leadingNonZero(txtA14);
+    const auto meanDiameter = diameter(v, txtCombo1), wire = diameter(v, txtCombo2);
+    const auto shearModulus = v.leadingPositive(txtA10);
+    const auto installed = v.leadingPositive(txtA12), minLoad = v.leadingPositive(txtA13);
+    const auto maxLoad = v.leadingPositive(txtA14);
     if (minLoad && maxLoad) v.require(*maxLoad != *minLoad, txtA14, notes::equalLoads());
-    const auto stroke = v.leadingNonZero(txtA21);
+    const auto stroke = v.leadingPositive(txtA21);
     if (!v.ok()) return;
     const SpringInput in{float(*wire),    float(*meanDiameter), float(*installed),   float(*stroke),
                          float(*minLoad), float(*maxLoad),      float(*shearModulus)};

@@ -43,6 +43,7 @@ Form17::Form17() : ToolWindow(QStringLiteral("Form17"), QStringLiteral("8.复杂
     connect(Frame2->calculateButton(), &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Frame2->clearButton(), &QPushButton::clicked, this, [this] { Command3_Click(); });
 
+    for (QWidget* page : {page0, page1, page2}) tabThroughFrames(page);
     SSTab1->setCurrentIndex(2);
 }
 
@@ -145,7 +146,7 @@ void Form17::Command6_Click() {
 // The flats cut the disc only when 0 < s <= D.
 void Form17::Command7_Click() {
     Inputs v({txtt54}, Held::Single);
-    const auto t = v.leading(txtt50), s = v.leadingPositive(txtt51), D = v.leading(txtt52);
+    const auto t = v.leading(txtt50), s = v.leadingPositive(txtt51), D = v.leadingPositive(txtt52);
     if (s && D) v.require(*s <= *D, txtt51, notes::overDiameter());
     const auto rho = v.leadingPositive(txtt53);
     if (!v.ok()) return;

@@ -169,6 +169,7 @@ Form3::Form3() : ToolWindow(QStringLiteral("Form3"), QStringLiteral("15.重量�
     connect(steppedFour->clearButton(), &QPushButton::clicked, this, [this] { Commandc_Click(); });
 
     buildDensityList(SSTab1->addPage(QStringLiteral("比重")));
+    for (int i = 0; i < SSTab1->count(); ++i) tabThroughFrames(SSTab1->page(i));
     SSTab1->setCurrentIndex(0);
 }
 

@@ -213,8 +213,9 @@ void Form6::Command121_Click() {
     if (!in.ok()) return;
     const auto dms = dmsOfDegrees(*x);
     WritePlan plan(in);
-    if (dms) {
-        plan.plain(c10, dms->degrees);
+    // The degrees go as text, to keep the sign of an angle above -1°.
+    if (dms && showable(dms->degrees)) {
+        plan.text(c10, QString::fromStdString(dmsDegreesText(*dms)));
         plan.plain(c20, dms->minutes);
         plan.plain(c30, dms->seconds);
     } else {

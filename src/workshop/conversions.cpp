@@ -38,13 +38,17 @@ std::optional<InchRange> inchRangeMillimetres(double a, double b) {
     return r;
 }
 
-std::optional<double> degreesOfDms(double d, double m, double s) { return finiteValue((d + m / 60) + s / 3600); }
+std::optional<double> degreesOfDms(double d, double m, double s) {
+    if (std::signbit(d)) return finiteValue((d - m / 60) - s / 3600);
+    return finiteValue((d + m / 60) + s / 3600);
+}
 
 std::optional<Dms> dmsOfDegrees(double x) {
     if (!finiteValue(x)) return std::nullopt;
     Dms r{};
-    r.degrees = std::floor(x);
-    const double minutes = (x - r.degrees) * 60;
+    const double magnitude = std::fabs(x);
+    r.degrees = std::floor(magnitude);
+    const double minutes = (magnitude - r.degrees) * 60;
     r.minutes = std::floor(minutes);
     r.seconds = roundToThousandths((minutes - r.minutes) * 60);
     if (r.seconds >= 60) {
@@ -55,7 +59,14 @@ std::optional<Dms> dmsOfDegrees(double x) {
         r.minutes -= 60;
         r.degrees += 1;
     }
+    r.negative = x < 0 && (r.degrees != 0 || r.minutes != 0 || r.seconds != 0);
     return r;
+}
+
+std::string dmsDegreesText(const Dms& dms) {
+    std::string text(dms.negative ? "-" : "");
+    text += plainText(dms.degrees);
+    return text;
 }
 
 std::optional<double> radiansOfDegrees(double degrees) { return finiteValue(degrees * kConverterPi / 180); }

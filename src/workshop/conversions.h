@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace quorvil {
 
@@ -27,16 +28,23 @@ struct InchRange {
 };
 std::optional<InchRange> inchRangeMillimetres(double a, double b);
 
-// (d + m/60) + s/3600, any of them fractional or negative.
+// (d + m/60) + s/3600, any of them fractional or negative. Negative
+// degrees carry the sign of the whole angle, as dmsOfDegrees writes it:
+// -7° 37′ 48″ is (-7 - 37/60) - 48/3600 = -7.63, and -0° 30′ is -0.5.
 std::optional<double> degreesOfDms(double d, double m, double s);
 
-// Whole degrees (the whole number at or below x), whole minutes and seconds,
-// the seconds rounded to three decimals half away from zero; 60 seconds
-// carry into a minute and 60 minutes into a degree, so 2.3 is 2° 18′ 0″.
+// Whole degrees, whole minutes and seconds of x's magnitude, the seconds
+// rounded to three decimals half away from zero; 60 seconds carry into a
+// minute and 60 minutes into a degree, so 2.3 is 2° 18′ 0″. A negative
+// angle keeps its sign in front: -7.63 is -(7° 37′ 48″), not -8° 22′ 12″.
 struct Dms {
+    bool negative;  // an angle below 0 that does not round to 0° 0′ 0″
     double degrees, minutes, seconds;
 };
 std::optional<Dms> dmsOfDegrees(double x);
+// The degrees as written in front of the minutes: "-7" for -7.63, "-0"
+// for -0.5 (-0° 30′ 0″).
+std::string dmsDegreesText(const Dms& dms);
 
 // Degrees to radians and back, multiplying first, with pi 3.1415926.
 std::optional<double> radiansOfDegrees(double degrees);

@@ -1,5 +1,6 @@
 #include "workshop/weightui.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +46,22 @@ void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* re
         const bool read = (qobject_cast<QLineEdit*>(c) && c != result) || qobject_cast<QRadioButton*>(c) ||
                           qobject_cast<QListWidget*>(c);
         if (read) enterPresses(calculate, {c});
+    }
+}
+
+void tabThroughFrames(QWidget* page) {
+    for (QGroupBox* frame : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        QList<QWidget*> boxes, options, buttons;
+        for (QWidget* w : frame->findChildren<QWidget*>()) {
+            if (qobject_cast<QRadioButton*>(w))
+                options << w;
+            else if (qobject_cast<QPushButton*>(w))
+                buttons << w;
+            else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w))
+                boxes << w;
+        }
+        const QList<QWidget*> order = boxes + options + buttons;
+        for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     }
 }
 

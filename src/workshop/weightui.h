@@ -48,6 +48,12 @@ std::pair<std::optional<double>, std::optional<double>> readSection(Inputs& inpu
 // once the frame holds all its controls.
 void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* result);
 
+// Tab goes through each frame of `page` (frames in the order they were
+// made, top to bottom) as through a form: its boxes and lists (dimensions,
+// density, weight, in the order they were made), then its options (unit,
+// material), then its buttons. Call once the page holds all its frames.
+void tabThroughFrames(QWidget* page);
+
 // Inches when the frame's inch option is selected.
 weight::Unit unitOf(const QRadioButton* inchOption);
 

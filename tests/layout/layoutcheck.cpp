@@ -736,6 +736,15 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
         const QRect innerForText = inner.adjusted(1, 1, -1, -1);
         QRect caption;
         if (!frame->captionRect().isEmpty()) caption = toWindow(frame, window_, frame->captionRect());
+        // The caption is drawn whole: its glyphs stay inside the frame, which
+        // cuts what it draws beyond its own rectangle.
+        if (!caption.isEmpty()) {
+            const QRect ink = inkOf(frame->captionFont(), frame->title(), frame->captionRect(), Qt::AlignCenter);
+            if (!frame->rect().contains(ink))
+                faults << QStringLiteral("frame %1 cuts its caption %2: %3 px above its top")
+                              .arg(f.name, quoted(frame->title()))
+                              .arg(-ink.top());
+        }
         // The border shows after the caption as it does before it.
         if (!caption.isEmpty() && caption.right() + 4 > border.right())
             faults << QStringLiteral("the caption of frame %1 leaves %2 px of its top border after it (4 wanted)")
@@ -760,7 +769,8 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
     }
 
     // Controls on plain widgets (the window, a tab page) stay inside them,
-    // and texts keep clear of their edges.
+    // and texts keep clear of their edges: labels, and the captions of
+    // frames (which stand on the frame's very top).
     for (const Control& c : controls) {
         QWidget* parent = c.w->parentWidget();
         if (!parent || qobject_cast<QGroupBox*>(parent)) continue;
@@ -769,15 +779,30 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
             faults << QStringLiteral("%1 reaches past the edge of %2").arg(c.name, nameOf(parent));
             continue;
         }
-        if (c.role != Role::Label) continue;
-        const int edge = std::min({c.shown.left() - room.left(), room.right() - c.shown.right(),
-                                   c.shown.top() - room.top(), room.bottom() - c.shown.bottom()});
-        if (edge < kEdgeLines + kTextClear)
+        // A label's text keeps clear of the edge as of a border. A frame's
+        // caption stands in a gap of the frame's own lines, at the frame's
+        // very top: it keeps the clear pixels of any text from the edge.
+        QRect text;
+        QString what = c.name;
+        int wanted = kEdgeLines + kTextClear;
+        if (c.role == Role::Label) {
+            text = c.shown;
+        } else if (const auto* frame = qobject_cast<const CaptionFrame*>(c.w);
+                   frame && !frame->captionRect().isEmpty()) {
+            text = toWindow(frame, window_,
+                            inkOf(frame->captionFont(), frame->title(), frame->captionRect(), Qt::AlignCenter));
+            what = QStringLiteral("the caption of frame %1").arg(c.name);
+            wanted = kTextClear;
+        }
+        if (text.isNull()) continue;
+        const int edge = std::min({text.left() - room.left(), room.right() - text.right(), text.top() - room.top(),
+                                   room.bottom() - text.bottom()});
+        if (edge < wanted)
             faults << QStringLiteral("%1 keeps %2 px from the edge of %3 (%4 wanted)")
-                          .arg(c.name)
+                          .arg(what)
                           .arg(edge)
                           .arg(nameOf(parent))
-                          .arg(kEdgeLines + kTextClear);
+                          .arg(wanted);
     }
 
     // Sketch lines across label texts.

@@ -18,7 +18,8 @@
 // - a label's text 2 px from other controls and stacked texts, 4 px from a
 //   text beside it on its line;
 // - a text 2 px inside the lines of its frame (a frame, a framed label),
-//   and 4 px from the edge of its window or tab page;
+//   and 4 px from the edge of its window or tab page; a frame's caption,
+//   which stands in a gap of the frame's lines, 2 px from that edge;
 // - a button's caption the style's margin from the border at its ends
 //   (3 px here), 2 px above and below;
 // - the texts of a list's rows 2 px apart, and so the columns a row is

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "common/ui/captionframe.h"
 #include "common/ui/controls.h"
 #include "layoutcheck.h"
 #include "uitest.h"
@@ -67,6 +68,28 @@ private slots:
         QVERIFY(faultsOf(w.get()).join(u'\n').contains(QStringLiteral("from the edge of")));
         label->move(10, 50);
         QCOMPARE(faultsOf(w.get()), QStringList());
+    }
+
+    // A frame's caption on the window's top edge, then moved down until it
+    // keeps its room: the first place that passes is the one the rule asks.
+    void frameCaptionAtTheWindowsEdge() {
+        auto w = std::make_unique<QWidget>();
+        w->resize(300, 200);
+        CaptionFrame* frame =
+            makeFrame(w.get(), QStringLiteral("Frame1"), QStringLiteral("硬度换算表"), {60, 0, 3000, 2000});
+        const QString fault = faultsOf(w.get()).join(u'\n');
+        QVERIFY2(fault.contains(QStringLiteral("the caption of frame Frame1 keeps")) &&
+                     fault.contains(QStringLiteral("from the edge of")),
+                 qPrintable(fault));
+        int y = 0;
+        while (!faultsOf(w.get()).isEmpty() && y < 20) frame->move(frame->x(), ++y);
+        QCOMPARE(faultsOf(w.get()), QStringList());
+        const QStringList before = [&] {
+            frame->move(frame->x(), y - 1);
+            return faultsOf(w.get());
+        }();
+        QVERIFY2(before.join(u'\n').contains(QStringLiteral("keeps 1 px from the edge of")),
+                 qPrintable(before.join(u'\n')));
     }
 
     // Rows of a list whose lines touch, then with room between them.

@@ -12,6 +12,14 @@ PressCases shellPresses() {
     };
     c.firstInputs = {
         {"Form1", "txtT1"},
+        {"Form10", "OLE11"},
+    };
+    // The tool slots row by row, as they are read.
+    c.tabChains = {
+        {"Form10",
+         {},
+         {"OLE11", "OLE10", "OLE12", "OLE13", "OLE1", "OLE4", "OLE5", "OLE14", "OLE3", "OLE2", "OLE6", "OLE7", "OLE8",
+          "OLE9", "OLE11"}},
     };
     return c;
 }

@@ -176,6 +176,7 @@ void TestForm16::everyPair() {
     QCOMPARE(p.text(other), QStringLiteral("--"));
     p.click("Command11");
     QVERIFY2(p.matches(written(row)), p.why());
+    QVERIFY(!quorvil::shownRefusal(w));
 }
 
 void TestForm16::pairsWithoutData_data() {
@@ -196,6 +197,16 @@ void TestForm16::pairsWithoutData() {
     p.type("Text22", "typed");
     show(psi, bore);
     QVERIFY2(p.matches(allBoxes("--")), p.why());
+    // And says why, beside the picked bore, leaving the keyboard where it is.
+    const QLabel* note = quorvil::shownRefusal(w);
+    QVERIFY(note);
+    QCOMPARE(note->text(), quorvil::notes::noStandardSize());
+    const auto* option = p.get<QRadioButton>(QStringLiteral("Option%1").arg(bore));
+    const QRect picked(option->mapTo(w, QPoint(0, 0)), option->size());
+    QVERIFY2(note->geometry().intersects(picked.adjusted(-8, -8, 8, 8)),
+             qPrintable(QStringLiteral("note at %1,%2").arg(note->x()).arg(note->y())));
+    QVERIFY(w->rect().contains(note->geometry()));
+    QCOMPARE(QApplication::focusWidget(), p.get<QWidget>("Command11"));
 }
 
 void TestForm16::grooveBoxOfTheOtherKind() {

@@ -2,8 +2,11 @@
 // their design places; in the reference build a double-click starts nothing,
 // in the packaged build it starts the slot's program and the window stays,
 // or says at the slot that the program cannot start.
+#include <QAccessible>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,7 +28,33 @@ private slots:
     void doubleClickStartsPackagedProgram();
     void doubleClickThatStartsNothingSaysSo();
     void programThatCannotStartSaysSo();
+    void slotsFromTheKeyboard();
+    void slotsHaveAccessibleNames();
+    void filledSlotShowsItsNameWhole_data();
+    void filledSlotShowsItsNameWhole();
 };
+
+namespace {
+
+// Where the glyphs of `text` land when drawn into `area` of a widget of
+// `size`, in `font`; null without ink.
+QRect inkOf(QSize size, const QFont& font, QRect area, int flags, const QString& text) {
+    QImage image(size + QSize(40, 40), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.translate(20, 20);
+        painter.drawText(area, flags | Qt::TextDontClip, text);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x - 20, y - 20, 1, 1);
+    return ink;
+}
+
+}  // namespace
 
 void TestForm10::design() {
     QCOMPARE(w->windowTitle(), QStringLiteral("1.网上搜集的软件"));
@@ -126,6 +155,99 @@ void TestForm10::programThatCannotStartSaysSo() {
     QCOMPARE(p.snapshot(), before);
     QVERIFY(!QFile::exists(marker));
     QVERIFY(QFile::setPermissions(program, runnable));
+}
+
+// Tab reaches every slot (tst_enter follows the order); Enter and Space do
+// what a double-click does: start the program, or say why nothing starts.
+void TestForm10::slotsFromTheKeyboard() {
+    auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"));
+    unstartable->setGeometry(12, 300, 97, 57);
+    unstartable->show();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(w, Qt::Key_Escape);  // the next key takes a note away
+        unstartable->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(unstartable, key);
+        QVERIFY2(p.refused(QStringLiteral("OLE99"), quorvil::notes::noStart()), p.why());
+    }
+    if (quorvil::build::kPackaged) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString marker = dir.filePath(QStringLiteral("started"));
+        qputenv("QUORVIL_TEST_MARKER", marker.toLocal8Bit());
+        auto* slot = p.get<ToolSlot>(QStringLiteral("OLE5"));
+        QVERIFY(slot->isFilled());
+        slot->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(slot, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        QVERIFY(!quorvil::shownRefusal(w));
+    } else {
+        for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
+            if (s == unstartable) continue;
+            s->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(s, Qt::Key_Return);
+            QVERIFY2(p.refused(s->objectName(), quorvil::notes::noProgram()), p.why());
+        }
+    }
+}
+
+// A screen reader names each slot by its program, or as empty.
+void TestForm10::slotsHaveAccessibleNames() {
+    for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s);
+        QVERIFY(a);
+        const QString name = a->text(QAccessible::Name);
+        if (s->isFilled())
+            QCOMPARE(name, s->programName());
+        else
+            QCOMPARE(name, QStringLiteral("空"));
+    }
+    auto* filled = new ToolSlot(w, QStringLiteral("OLE99"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(filled)->text(QAccessible::Name),
+             QStringLiteral("not_a_program.txt"));
+}
+
+// The slot sizes of the design, in pixels: 780, 855, 885 and 915 twips high.
+void TestForm10::filledSlotShowsItsNameWhole_data() {
+    QTest::addColumn<QString>("slot");  // a slot of the window, or OLE99 at `size`
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("780 twips") << "OLE99" << QSize(100, 52);
+    QTest::newRow("855 twips") << "OLE99" << QSize(97, 57);
+    QTest::newRow("915 twips") << "OLE99" << QSize(101, 61);
+    if (quorvil::build::kPackaged)
+        for (int n = 1; n <= 14; ++n) QTest::addRow("OLE%d", n) << QStringLiteral("OLE%1").arg(n) << QSize();
+}
+
+// The icon and the file name stand inside the slot's frame, apart; the name
+// is shown whole where it fits a line ("marker-tool", the packaged build's),
+// else wrapped or shortened in its middle, never cut at its glyphs.
+void TestForm10::filledSlotShowsItsNameWhole() {
+    QFETCH(QString, slot);
+    QFETCH(QSize, size);
+    ToolSlot* s = size.isValid() ? new ToolSlot(w, slot) : p.get<ToolSlot>(slot);
+    if (size.isValid()) {
+        s->setGeometry(QRect(QPoint(12, 300), size));
+        s->show();
+    }
+    QVERIFY(s->isFilled());
+    const ToolSlot::Face f = s->face();
+    const QRect inside = s->contentsRect();
+    QVERIFY(inside.contains(f.icon));
+    QVERIFY(f.icon.width() >= 16);
+    const QRect ink = inkOf(s->size(), s->font(), f.name, f.nameFlags, f.shownName);
+    QVERIFY(!ink.isNull());
+    QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink), qPrintable(QStringLiteral("name ink %1,%2 %3x%4 in %5x%6")
+                                                                         .arg(ink.x())
+                                                                         .arg(ink.y())
+                                                                         .arg(ink.width())
+                                                                         .arg(ink.height())
+                                                                         .arg(s->width())
+                                                                         .arg(s->height())));
+    QVERIFY(!ink.intersects(f.icon.adjusted(0, 0, 0, 1)));
+    const QFontMetrics fm(s->font());
+    if (fm.horizontalAdvance(s->programName()) <= f.name.width())
+        QCOMPARE(f.shownName, s->programName());
+    else
+        QVERIFY(f.shownName.contains(u'\n') || f.shownName.contains(QChar(0x2026)));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm10)

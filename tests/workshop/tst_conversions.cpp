@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 #include "common/numtext.h"
@@ -14,6 +15,8 @@ private slots:
     void inchFraction();
     void degreesToDms_data();
     void degreesToDms();
+    void dmsBackToDegrees_data();
+    void dmsBackToDegrees();
     void noAnswerForOverflow();
 };
 
@@ -58,7 +61,12 @@ void TestConversions::degreesToDms_data() {
     QTest::newRow("2.3 carries 60 seconds") << 2.3 << "2 18 0";
     QTest::newRow("45.51") << 45.51 << "45 30 36";
     QTest::newRow("8.08555") << 8.08555 << "8 5 7.98";
-    QTest::newRow("negative takes the degree below") << -8.08555 << "-9 54 52.02";
+    // A negative angle: its magnitude split, the sign in front.
+    QTest::newRow("negative") << -8.08555 << "-8 5 7.98";
+    QTest::newRow("-7.63") << -7.63 << "-7 37 48";
+    QTest::newRow("negative below a degree") << -0.5 << "-0 30 0";
+    QTest::newRow("negative carry into the degree") << -9.9999999 << "-10 0 0";
+    QTest::newRow("negative rounding to nothing") << -1e-9 << "0 0 0";
     QTest::newRow("carry into the degree") << 9.9999999 << "10 0 0";
     QTest::newRow("half a thousandth rounds up") << 1.0 / 7200000 * 5 << "0 0 0.003";  // 0.0025 s
     QTest::newRow("whole") << -3.0 << "-3 0 0";
@@ -70,8 +78,38 @@ void TestConversions::degreesToDms() {
     const auto r = dmsOfDegrees(x);
     QVERIFY(r);
     const QString got =
-        QString::fromStdString(plainText(r->degrees) + " " + plainText(r->minutes) + " " + plainText(r->seconds));
+        QString::fromStdString(dmsDegreesText(*r) + " " + plainText(r->minutes) + " " + plainText(r->seconds));
     QCOMPARE(got, dms);
+}
+
+// What the split writes reads back as the angle it came from, the sign in
+// front of the degrees standing for the whole angle (-0 for -0.5 too);
+// minutes against positive degrees count as typed.
+void TestConversions::dmsBackToDegrees_data() {
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("m");
+    QTest::addColumn<double>("s");
+    QTest::addColumn<double>("degrees");
+
+    QTest::newRow("8 5 8") << 8.0 << 5.0 << 8.0 << (8 + 5.0 / 60) + 8.0 / 3600;
+    QTest::newRow("-7 37 48") << -7.0 << 37.0 << 48.0 << (-7 - 37.0 / 60) - 48.0 / 3600;
+    QTest::newRow("-0 30 0") << -0.0 << 30.0 << 0.0 << -0.5;
+    QTest::newRow("1 -30 0") << 1.0 << -30.0 << 0.0 << 0.5;
+    for (const double x : {-7.63, -8.08555, -0.5, -123.456789}) {
+        const auto r = dmsOfDegrees(x);
+        QTest::addRow("split of %g", x) << (r->negative ? -r->degrees : r->degrees) << r->minutes << r->seconds << x;
+    }
+}
+
+void TestConversions::dmsBackToDegrees() {
+    QFETCH(double, d);
+    QFETCH(double, m);
+    QFETCH(double, s);
+    QFETCH(double, degrees);
+    const auto r = degreesOfDms(d, m, s);
+    QVERIFY(r);
+    // The seconds of a split are rounded to thousandths.
+    QVERIFY2(std::abs(*r - degrees) < 1e-6, qPrintable(QString::number(*r, 'g', 17)));
 }
 
 void TestConversions::noAnswerForOverflow() {

@@ -58,6 +58,8 @@ void TestForm13::calculations_data() {
     // ε, Kσ and the fatigue strength belong to the fatigue way alone.
     QTest::newRow("fatigue inputs leave static")
         << QStringList{"m8=0.75", "m9=3", "M11=140"} << both << QStringList{"m4=10.16", "m10=8.02"};
+    // A whole count may be written with decimals.
+    QTest::newRow("8.0 bolts") << QStringList{"m3=8.0"} << both << QStringList{"m4=10.16", "m10=6.18"};
     QTest::newRow("Kc changes both") << QStringList{"m6=0.9"} << both << QStringList{"m4=11.65", "m10=10.70"};
     // A whole result still shows two decimals: with F = 78.5 and Ko + Kc = 2,
     // this yield strength gives d1 = 12.
@@ -86,7 +88,10 @@ void TestForm13::badInputEmptiesItsResult_data() {
     QTest::newRow("static, decimal comma") << QStringList{"m1=1,6"} << "Command1"
                                            << "m1" << decimalPoint();
     QTest::newRow("static, no bolts") << QStringList{"m3=0"} << "Command1"
-                                      << "m3" << positive();
+                                      << "m3" << wholeCount();
+    // Bolts are counted whole.
+    QTest::newRow("static, 2.5 bolts") << QStringList{"m3=2.5"} << "Command1"
+                                       << "m3" << wholeCount();
     QTest::newRow("static, yield 0") << QStringList{"m5=0"} << "Command1"
                                      << "m5" << positive();
     QTest::newRow("static, empty Ko") << QStringList{"m7="} << "Command1"
@@ -105,7 +110,9 @@ void TestForm13::badInputEmptiesItsResult_data() {
     QTest::newRow("static, beyond the double range") << QStringList{"m5=1e400"} << "Command1"
                                                      << "m5" << tooLarge();
     QTest::newRow("fatigue, no bolts") << QStringList{"m3=0"} << "Command2"
-                                       << "m3" << positive();
+                                       << "m3" << wholeCount();
+    QTest::newRow("fatigue, -8 bolts") << QStringList{"m3=-8"} << "Command2"
+                                       << "m3" << wholeCount();
     QTest::newRow("fatigue, ε 0") << QStringList{"m8=0"} << "Command2"
                                   << "m8" << positive();
     QTest::newRow("fatigue, strength 0") << QStringList{"M11=0"} << "Command2"

@@ -33,6 +33,7 @@ private slots:
     void clearKeepsTheCombos();
     void enterCalculates();
     void typedKeysAreWhatIsRead();
+    void headerPickedAsksForASize();
 
 private:
     void typeExample() {
@@ -74,7 +75,6 @@ void TestForm14::calculations_data() {
     QTest::newRow("F1 above F2 goes through")
         << QStringList{"txtA13=600"}
         << QStringList{"txtA2= 400", "txtA3= 600", "txtA9=30", "txtA16=-3.9", "txtA170=-1.9"};
-    QTest::newRow("negative stroke") << QStringList{"txtA21=-10"} << QStringList{"txtA5= 70", "txtA9=50", "txtA6= 60"};
 }
 
 void TestForm14::calculations() {
@@ -92,19 +92,29 @@ void TestForm14::badInputEmptiesEveryResult_data() {
     QTest::addColumn<QString>("note");
     using namespace quorvil::notes;
 
-    // The mean diameter is read first.
-    QTest::newRow("fresh combos") << QStringList{"txtCombo2=第一系列", "txtCombo1=第一系列"} << "txtCombo1" << number();
-    QTest::newRow("wire header") << QStringList{"txtCombo2=第二系列"} << "txtCombo2" << number();
-    QTest::newRow("mean diameter 0") << QStringList{"txtCombo1=0"} << "txtCombo1" << nonZero();
-    QTest::newRow("wire 0 in single precision") << QStringList{"txtCombo2=1e-50"} << "txtCombo2" << nonZero();
+    // The mean diameter is read first. A series header names no diameter.
+    QTest::newRow("fresh combos") << QStringList{"txtCombo2=第一系列", "txtCombo1=第一系列"} << "txtCombo1"
+                                  << pickSize();
+    QTest::newRow("wire header") << QStringList{"txtCombo2=第二系列"} << "txtCombo2" << pickSize();
+    QTest::newRow("wire empty") << QStringList{"txtCombo2="} << "txtCombo2" << number();
+    // Nothing of a spring is 0 or less.
+    QTest::newRow("mean diameter 0") << QStringList{"txtCombo1=0"} << "txtCombo1" << positive();
+    QTest::newRow("mean diameter -1") << QStringList{"txtCombo1=-1"} << "txtCombo1" << positive();
+    QTest::newRow("wire -1") << QStringList{"txtCombo2=-1"} << "txtCombo2" << positive();
+    QTest::newRow("wire 0 in single precision") << QStringList{"txtCombo2=1e-50"} << "txtCombo2" << positive();
     QTest::newRow("stroke empty") << QStringList{"txtA21="} << "txtA21" << number();
-    QTest::newRow("stroke 0") << QStringList{"txtA21=0"} << "txtA21" << nonZero();
+    QTest::newRow("stroke 0") << QStringList{"txtA21=0"} << "txtA21" << positive();
+    QTest::newRow("negative stroke") << QStringList{"txtA21=-10"} << "txtA21" << positive();
     QTest::newRow("installed height, decimal comma") << QStringList{"txtA12=60,5"} << "txtA12" << decimalPoint();
+    QTest::newRow("installed height 0") << QStringList{"txtA12=0"} << "txtA12" << positive();
     QTest::newRow("F1 = F2") << QStringList{"txtA13=400"} << "txtA14" << equalLoads();
+    QTest::newRow("F1 0") << QStringList{"txtA13=0"} << "txtA13" << positive();
     QTest::newRow("F2 letters") << QStringList{"txtA14=abc"} << "txtA14" << number();
-    QTest::newRow("F2 0") << QStringList{"txtA14=0"} << "txtA14" << nonZero();
+    QTest::newRow("F2 0") << QStringList{"txtA14=0"} << "txtA14" << positive();
+    QTest::newRow("F2 negative") << QStringList{"txtA14=-400"} << "txtA14" << positive();
     QTest::newRow("G empty") << QStringList{"txtA10="} << "txtA10" << number();
-    QTest::newRow("G 0") << QStringList{"txtA10=0"} << "txtA10" << nonZero();
+    QTest::newRow("G 0") << QStringList{"txtA10=0"} << "txtA10" << positive();
+    QTest::newRow("G -1") << QStringList{"txtA10=-1"} << "txtA10" << positive();
     QTest::newRow("beyond single precision") << QStringList{"txtA14=1e39"} << "txtA14" << tooLarge();
     QTest::newRow("results beyond single precision")
         << QStringList{"txtA21=1e-30", "txtA14=3e38"} << "txtA14" << tooLarge();
@@ -186,6 +196,20 @@ void TestForm14::typedKeysAreWhatIsRead() {
     QCOMPARE(p.text("txtCombo1"), QStringLiteral("11"));
     p.click("Command1");
     QVERIFY2(p.matches({"txtCombo1=11", "txtA20=6.88"}), p.why());
+}
+
+// The header picked from the list and Enter, as the user does: the list
+// asks for a size, not for a number.
+void TestForm14::headerPickedAsksForASize() {
+    typeExample();
+    p.click("Command1");
+    p.pick("txtCombo2", 26);
+    QCOMPARE(p.text("txtCombo2"), QStringLiteral("第二系列"));
+    QLineEdit* comboText = p.get<QComboBox>("txtCombo2")->lineEdit();
+    comboText->setFocus();
+    QTest::keyClick(comboText, Qt::Key_Return);
+    QVERIFY2(p.refused("txtCombo2", quorvil::notes::pickSize()), p.why());
+    for (const QString& n : kResults) QVERIFY2(p.text(n).isEmpty(), qPrintable(n));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm14)

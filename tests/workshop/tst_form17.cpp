@@ -132,6 +132,11 @@ void TestForm17::refused_data() {
                                       << "txtt51" << number() << "txtt54";
     QTest::newRow("disc width 0") << QStringList{"txtt52=100", "txtt51=0", "txtt50=10"} << "Command7"
                                   << "txtt51" << positive() << "txtt54";
+    // A diameter of 0 or less is asked for at its own box.
+    QTest::newRow("disc diameter 0") << QStringList{"txtt52=0", "txtt51=80", "txtt50=10"} << "Command7"
+                                     << "txtt52" << positive() << "txtt54";
+    QTest::newRow("disc diameter -1") << QStringList{"txtt52=-1", "txtt51=80", "txtt50=10"} << "Command7"
+                                      << "txtt52" << positive() << "txtt54";
     QTest::newRow("disc width over diameter") << QStringList{"txtt52=100", "txtt51=120", "txtt50=10"} << "Command7"
                                               << "txtt51" << overDiameter() << "txtt54";
     QTest::newRow("disc density emptied") << disc + QStringList{"txtt53="} << "Command7"

@@ -497,6 +497,10 @@ void TestForm3::enterPressesItsFrame() {
     QVERIFY(!p.get<QPushButton>("Command2")->isDefault());
     QTest::keyClick(p.get<QRadioButton>("Option34"), Qt::Key_Return);
     QVERIFY2(p.matches({"txtw64= .785"}), p.why());
+    // The trapezoid's box below: its own button, not the cuboid's.
+    p.box("txtw50")->setFocus();
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        QCOMPARE(b->isDefault(), b->objectName() == QStringLiteral("Commandw10"));
     p.type("txte1", "6000");
     p.pick("List101", 18);
     p.get<QListWidget>("List101")->setFocus();

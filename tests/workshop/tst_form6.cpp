@@ -77,6 +77,11 @@ void TestForm6::conversions_data() {
                                         << QStringList{"c44=10.5"};
     QTest::newRow("negative minutes") << QStringList{"c1=1", "c2=-30", "c3=0"} << "Command101"
                                       << QStringList{"c44=0.5"};
+    // Negative degrees sign the whole angle, as the split writes it.
+    QTest::newRow("-7 37 48 to degrees") << QStringList{"c1=-7", "c2=37", "c3=48"} << "Command101"
+                                         << QStringList{"c44=-7.63"};
+    QTest::newRow("-0 30 to degrees") << QStringList{"c1=-0", "c2=30", "c3="} << "Command101"
+                                      << QStringList{"c44=-0.5"};
     // Minutes or seconds left empty count as 0.
     QTest::newRow("30 15 without seconds")
         << QStringList{"c1=30", "c2=15", "c3="} << "Command101" << QStringList{"c44=30.25"};
@@ -92,8 +97,13 @@ void TestForm6::conversions_data() {
                                  << QStringList{"c10=30", "c20=30", "c30=0"};
     QTest::newRow("8.08555 to dms") << QStringList{"c440=8.08555"} << "Command121"
                                     << QStringList{"c10=8", "c20=5", "c30=7.98"};
+    // A negative angle keeps its sign in front of its degrees.
     QTest::newRow("-8.08555 to dms") << QStringList{"c440=-8.08555"} << "Command121"
-                                     << QStringList{"c10=-9", "c20=54", "c30=52.02"};
+                                     << QStringList{"c10=-8", "c20=5", "c30=7.98"};
+    QTest::newRow("-7.63 to dms") << QStringList{"c440=-7.63"} << "Command121"
+                                  << QStringList{"c10=-7", "c20=37", "c30=48"};
+    QTest::newRow("-0.5 to dms") << QStringList{"c440=-0.5"} << "Command121"
+                                 << QStringList{"c10=-0", "c20=30", "c30=0"};
     QTest::newRow("2.3 to dms") << QStringList{"c440=2.3"} << "Command121" << QStringList{"c10=2", "c20=18", "c30=0"};
     QTest::newRow("45.51 to dms") << QStringList{"c440=45.51"} << "Command121"
                                   << QStringList{"c10=45", "c20=30", "c30=36"};
@@ -271,6 +281,12 @@ void TestForm6::enterConvertsInItsOwnFrame() {
     p.box("c440")->setFocus();
     QVERIFY(p.get<QPushButton>("Command121")->isDefault());
     QVERIFY(!other->isDefault());
+    // In another frame's box, that frame's button, and no other.
+    p.box("qzv55")->setFocus();
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        QCOMPARE(b->isDefault(), b->objectName() == QStringLiteral("Command789"));
+    p.box("c44")->setFocus();  // a result: Enter presses nothing
+    for (QPushButton* b : w->findChildren<QPushButton*>()) QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm6)

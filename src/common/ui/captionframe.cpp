@@ -26,10 +26,13 @@ QRect CaptionFrame::borderRect() const { return rect().adjusted(0, QFontMetrics(
 // the rectangle).
 QRect CaptionFrame::innerRect() const { return borderRect().adjusted(2, 2, -1, -1); }
 
+// The caption's line starts a pixel below the frame's top: the tallest Han
+// glyphs of its face reach a pixel above their line, which the frame would
+// cut at its own top.
 QRect CaptionFrame::captionRect() const {
     if (title().isEmpty()) return {};
     const QFontMetrics fm(captionFont_);
-    return {6, 0, fm.horizontalAdvance(title()) + 4, fm.height()};
+    return {6, 1, fm.horizontalAdvance(title()) + 4, fm.height()};
 }
 
 void CaptionFrame::paintEvent(QPaintEvent*) {
@@ -48,7 +51,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     painter.setClipping(false);
     painter.setFont(captionFont_);
     painter.setPen(captionColor_);
-    painter.drawText(textRect, Qt::AlignCenter, title());
+    // Drawn whole: the glyphs' top row lies above their line (captionRect).
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextDontClip, title());
 }
 
 }  // namespace quorvil
