@@ -192,11 +192,18 @@ void Form14::Command1_Click() {
     const auto shearModulus = v.leadingPositive(txtA10);
     const auto installed = v.leadingPositive(txtA12), minLoad = v.leadingPositive(txtA13);
     const auto maxLoad = v.leadingPositive(txtA14);
-    if (minLoad && maxLoad) v.require(*maxLoad != *minLoad, txtA14, notes::equalLoads());
     const auto stroke = v.leadingPositive(txtA21);
     if (!v.ok()) return;
     const SpringInput in{float(*wire),    float(*meanDiameter), float(*installed),   float(*stroke),
                          float(*minLoad), float(*maxLoad),      float(*shearModulus)};
+    // Each input can be used, but together they may make no spring (a
+    // negative coil count, a height below 0): refused at the box to mend.
+    switch (springMismatch(in)) {
+    case SpringMismatch::None: break;
+    case SpringMismatch::WireNotBelowCoil: return v.refuse(txtCombo2, notes::belowMeanDiameter());
+    case SpringMismatch::StrokeNotBelowInstalled: return v.refuse(txtA21, notes::belowInstalledHeight());
+    case SpringMismatch::MaxLoadNotAboveMin: return v.refuse(txtA14, notes::aboveMinLoad());
+    }
     const auto s = designSpring(in);
     // The inputs could all be used: no spring is a result beyond the single
     // range (or coils that round to none).

@@ -31,6 +31,13 @@ float roundToCoilSeries(float n) {
     return n;
 }
 
+SpringMismatch springMismatch(const SpringInput& in) {
+    if (in.wire >= in.meanDiameter) return SpringMismatch::WireNotBelowCoil;
+    if (in.stroke >= in.installed) return SpringMismatch::StrokeNotBelowInstalled;
+    if (in.maxLoad <= in.minLoad) return SpringMismatch::MaxLoadNotAboveMin;
+    return SpringMismatch::None;
+}
+
 std::optional<Spring> designSpring(const SpringInput& in) {
     const double d = in.wire, D2 = in.meanDiameter, H1 = in.installed, s = in.stroke;
     const double F1 = in.minLoad, F2 = in.maxLoad, G = in.shearModulus;

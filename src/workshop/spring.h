@@ -49,6 +49,13 @@ struct Spring {
     float solidLoad;      // F3
 };
 
+// Inputs that are each usable but together make no spring: the wire as
+// thick as its coil or thicker (no spring index above 1), a stroke that
+// leaves no height under the maximum load (H2 = H1 - s of 0 or less), a
+// maximum load not above the minimum (no deflection, or coils below 0).
+enum class SpringMismatch { None, WireNotBelowCoil, StrokeNotBelowInstalled, MaxLoadNotAboveMin };
+SpringMismatch springMismatch(const SpringInput& in);
+
 // No spring when a divisor would be zero (d, D2, s, F2 or G of 0, F1 = F2,
 // or no active coils) or a result is not a finite single-precision number.
 std::optional<Spring> designSpring(const SpringInput& in);

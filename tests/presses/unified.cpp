@@ -40,6 +40,8 @@ PressCases unifiedPresses() {
         // A fraction of an inch has no sign of its own: 1 with 1/-2 is no 1-1/2.
         {"Form20", good, {"txtw2=1", "txtw3=-2", "click:Command1"}, "txtw3", n.notNegative, all},
         {"Form20", good, {"txtw2=-1", "txtw3=2", "click:Command1"}, "txtw2", n.notNegative, all},
+        // -1 and 3/2 is -1 3/2, no size (it read as 1/2 inch).
+        {"Form20", good, {"txtw1=-1", "txtw2=3", "txtw3=2", "click:Command1"}, "txtw1", n.positive, all},
         // A pitch that leaves no minor diameter: 1/4-4 would show w34 -1.211.
         {"Form20", good, {"txtw1=", "txtw2=1", "txtw3=4", "txtw4=4", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},

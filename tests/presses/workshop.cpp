@@ -113,7 +113,7 @@ PressCases workshopPresses() {
          spring + QStringList{"click:Command1"},
          {"txtA13=400", "click:Command1"},
          "txtA14",
-         notes::equalLoads(),
+         notes::aboveMinLoad(),
          springResults},
         {"Form14",
          spring + QStringList{"click:Command1"},

@@ -72,9 +72,6 @@ void TestForm14::calculations_data() {
     // Twice the shear modulus: twice the coils, 7.714 raised to 8.
     QTest::newRow("G 158") << QStringList{"txtA10=158"}
                            << QStringList{"txtA16=8.0", "txtA170=10.0", "txtA4=38", "txtA8=8.00"};
-    QTest::newRow("F1 above F2 goes through")
-        << QStringList{"txtA13=600"}
-        << QStringList{"txtA2= 400", "txtA3= 600", "txtA9=30", "txtA16=-3.9", "txtA170=-1.9"};
 }
 
 void TestForm14::calculations() {
@@ -107,7 +104,12 @@ void TestForm14::badInputEmptiesEveryResult_data() {
     QTest::newRow("negative stroke") << QStringList{"txtA21=-10"} << "txtA21" << positive();
     QTest::newRow("installed height, decimal comma") << QStringList{"txtA12=60,5"} << "txtA12" << decimalPoint();
     QTest::newRow("installed height 0") << QStringList{"txtA12=0"} << "txtA12" << positive();
-    QTest::newRow("F1 = F2") << QStringList{"txtA13=400"} << "txtA14" << equalLoads();
+    // Usable inputs that together make no spring.
+    QTest::newRow("F1 = F2") << QStringList{"txtA13=400"} << "txtA14" << aboveMinLoad();
+    QTest::newRow("F1 above F2: coils below 0") << QStringList{"txtA13=600"} << "txtA14" << aboveMinLoad();
+    QTest::newRow("wire as thick as the coil") << QStringList{"txtCombo2=32"} << "txtCombo2" << belowMeanDiameter();
+    QTest::newRow("wire thicker than the coil") << QStringList{"txtCombo2=40"} << "txtCombo2" << belowMeanDiameter();
+    QTest::newRow("stroke to no height") << QStringList{"txtA21=60"} << "txtA21" << belowInstalledHeight();
     QTest::newRow("F1 0") << QStringList{"txtA13=0"} << "txtA13" << positive();
     QTest::newRow("F2 letters") << QStringList{"txtA14=abc"} << "txtA14" << number();
     QTest::newRow("F2 0") << QStringList{"txtA14=0"} << "txtA14" << positive();

@@ -57,6 +57,9 @@ void TestForm6::conversions_data() {
                                              << QStringList{"Text2000=50.800", "Text1=2.000"};
     QTest::newRow("3/8 inch, whole empty") << QStringList{"Text1000=", "text3000=3", "text4000=8"} << fraction
                                            << QStringList{"Text2000=9.525", "Text1=0.375"};
+    // The sign before the whole holds for the fraction too.
+    QTest::newRow("-1-1/2 inch") << QStringList{"Text1000=-1", "text3000=1", "text4000=2"} << fraction
+                                 << QStringList{"Text2000=-38.100", "Text1=-1.500"};
     // Exact halves round away from zero.
     QTest::newRow("5/16 inch") << QStringList{"Text1000=0", "text3000=5", "text4000=16"} << fraction
                                << QStringList{"Text2000=7.938", "Text1=0.313"};

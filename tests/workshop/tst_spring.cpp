@@ -17,6 +17,8 @@ private slots:
     void noSpringWithoutDivisors_data();
     void noSpringWithoutDivisors();
     void noSpringBeyondSinglePrecision();
+    void mismatch_data();
+    void mismatch();
 };
 
 void TestSpring::coilSeriesRounding_data() {
@@ -118,6 +120,42 @@ void TestSpring::noSpringWithoutDivisors() {
 void TestSpring::noSpringBeyondSinglePrecision() {
     QVERIFY(designSpring({4, 32, 60, 10, 200, 400, 79}));
     QVERIFY(!designSpring({4, 32, 3e38f, 10, 200, 400, 79}));
+}
+
+// Inputs each above 0 that together make no spring; the first fault in
+// the order wire, stroke, loads. The worked example has none.
+void TestSpring::mismatch_data() {
+    QTest::addColumn<float>("d");
+    QTest::addColumn<float>("D2");
+    QTest::addColumn<float>("H1");
+    QTest::addColumn<float>("s");
+    QTest::addColumn<float>("F1");
+    QTest::addColumn<float>("F2");
+    QTest::addColumn<int>("fault");
+    using M = SpringMismatch;
+    QTest::newRow("worked example") << 4.0f << 32.0f << 60.0f << 10.0f << 200.0f << 400.0f << int(M::None);
+    QTest::newRow("wire just below the coil") << 31.9f << 32.0f << 60.0f << 10.0f << 200.0f << 400.0f << int(M::None);
+    QTest::newRow("wire as thick as the coil")
+        << 32.0f << 32.0f << 60.0f << 10.0f << 200.0f << 400.0f << int(M::WireNotBelowCoil);
+    QTest::newRow("wire thicker, stroke too") << 40.0f << 32.0f << 60.0f << 70.0f << 200.0f << 400.0f
+                                              << int(M::WireNotBelowCoil);
+    QTest::newRow("stroke to a height of 0")
+        << 4.0f << 32.0f << 60.0f << 60.0f << 200.0f << 400.0f << int(M::StrokeNotBelowInstalled);
+    QTest::newRow("equal loads") << 4.0f << 32.0f << 60.0f << 10.0f << 400.0f << 400.0f
+                                 << int(M::MaxLoadNotAboveMin);
+    QTest::newRow("F1 above F2") << 4.0f << 32.0f << 60.0f << 10.0f << 600.0f << 400.0f
+                                 << int(M::MaxLoadNotAboveMin);
+}
+
+void TestSpring::mismatch() {
+    QFETCH(float, d);
+    QFETCH(float, D2);
+    QFETCH(float, H1);
+    QFETCH(float, s);
+    QFETCH(float, F1);
+    QFETCH(float, F2);
+    QFETCH(int, fault);
+    QCOMPARE(int(springMismatch({d, D2, H1, s, F1, F2, 79})), fault);
 }
 
 QTEST_APPLESS_MAIN(TestSpring)

@@ -29,7 +29,9 @@ QString positive() { return QStringLiteral("须大于0"); }
 QString denominator() { return QStringLiteral("分母不能为0"); }
 QString tooLarge() { return QStringLiteral("数值过大"); }
 QString nonZero() { return QStringLiteral("不能为0"); }
-QString equalLoads() { return QStringLiteral("不能等于F1"); }
+QString aboveMinLoad() { return QStringLiteral("须大于F1"); }
+QString belowMeanDiameter() { return QStringLiteral("须小于D2"); }
+QString belowInstalledHeight() { return QStringLiteral("须小于H1"); }
 QString overDiameter() { return QStringLiteral("不能大于直径"); }
 QString pickSize() { return QStringLiteral("请选择规格"); }
 QString noBrowser() { return QStringLiteral("无法打开浏览器"); }
@@ -309,7 +311,9 @@ std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numer
     if (!require(*n >= 0, numerator, notes::notNegative())) return std::nullopt;
     if (!require(*q >= 0, denominator, notes::notNegative())) return std::nullopt;
     if (!require(*n == 0 || *q != 0, denominator, notes::denominator())) return std::nullopt;
-    return FractionParts{*w, *n, *q};
+    // The sign of a mixed number stands before its whole and holds for the
+    // fraction too: -1 and 1/2 is -1 1/2, not -1 + 1/2.
+    return FractionParts{*w, *w < 0 ? -*n : *n, *q};
 }
 
 void Inputs::refuseTooLarge() {

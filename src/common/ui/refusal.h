@@ -45,7 +45,9 @@ QString positive();      // "须大于0": a size, pitch, module, count or densit
 QString denominator();   // "分母不能为0"
 QString tooLarge();      // "数值过大": beyond what can be computed with
 QString nonZero();       // "不能为0": a divisor that may be negative, but not 0
-QString equalLoads();    // "不能等于F1": a spring's maximum load equal to its minimum
+QString aboveMinLoad();          // "须大于F1": a spring's maximum load
+QString belowMeanDiameter();     // "须小于D2": a spring's wire diameter
+QString belowInstalledHeight();  // "须小于H1": a spring's stroke
 QString overDiameter();  // "不能大于直径": flats wider apart than their disc
 QString pickSize();      // "请选择规格": a press that needs a size picked in a list
 QString noBrowser();     // "无法打开浏览器"
@@ -133,7 +135,8 @@ public:
     std::optional<double> leadingNonZero(QComboBox* combo);
     // A mixed fraction, each box a part; a negative numerator or
     // denominator refuses at its box ("不能为负"), a numerator other than 0
-    // over an empty or zero denominator at the denominator.
+    // over an empty or zero denominator at the denominator. A negative whole
+    // gives the fraction its sign (numerator < 0): -1 and 1/2 is -1 1/2.
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
     // Refuses at `control` unless `good`; returns `good`.
