@@ -98,7 +98,7 @@ Form16::Form16() : ToolWindow(QStringLiteral("Form16"), QStringLiteral("7.API 6A
     auto* print = makeButton(commands, QStringLiteral("Command6"), QStringLiteral("打印"), {1560, 360, 630, 400});
     connect(clear, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(show, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command6_Click(print); });
     enterPresses(show, {bores, pressure});
 }
 
@@ -140,4 +140,4 @@ void Form16::Command3_Click() {
         b->clear();
 }
 
-void Form16::Command6_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command6"))); }
+void Form16::Command6_Click(QPushButton* pressed) { printWindow(this, pressed); }

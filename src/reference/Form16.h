@@ -8,15 +8,16 @@
 #include "common/ui/toolwindow.h"
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 class Form16 : public quorvil::ToolWindow {
 public:
     Form16();
 
-    void Command11_Click();  // show the selected pair
-    void Command3_Click();   // clear the boxes
-    void Command6_Click();   // print
+    void Command11_Click();                     // show the selected pair
+    void Command3_Click();                      // clear the boxes
+    void Command6_Click(QPushButton* pressed);  // print
 
 private:
     std::array<QRadioButton*, 14> Option{};     // bores, Option0..Option13

@@ -42,7 +42,7 @@ Form12::Form12() : ToolWindow(QStringLiteral("Form12"), QStringLiteral("3.STUB A
     ListN->setFont(songFont(10.5));
 
     auto* print = makeButton(this, QStringLiteral("Command1"), QStringLiteral("打  印"), {315, 2925, 1005, 285});
-    connect(print, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command1_Click(print); });
 
     QGroupBox* pitch = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("螺距"), {90, 3420, 1455, 825});
     N[1] = makeBox(pitch, boxName(1), {90, 360, 555, 270});
@@ -134,4 +134,4 @@ void Form12::ListN_Click() {
     plan.commit();
 }
 
-void Form12::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }
+void Form12::Command1_Click(QPushButton* pressed) { printWindow(this, pressed); }

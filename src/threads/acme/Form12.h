@@ -8,13 +8,14 @@
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 class Form12 : public quorvil::ToolWindow {
 public:
     Form12();
 
-    void ListN_Click();     // fill every box from the picked size
-    void Command1_Click();  // print
+    void ListN_Click();                         // fill every box from the picked size
+    void Command1_Click(QPushButton* pressed);  // print
 
 private:
     void buildGrid(bool external);

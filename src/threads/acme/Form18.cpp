@@ -51,7 +51,7 @@ Form18::Form18() : ToolWindow(QStringLiteral("Form18"), QStringLiteral("9.非标
     auto* calc = makeButton(commands, QStringLiteral("Command5"), QStringLiteral("计 算"), {750, 285, 1200, 345});
     auto* print = makeButton(commands, QStringLiteral("Commandacme"), QStringLiteral("打 印"), {2400, 285, 1200, 345});
     connect(calc, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { Commandacme_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Commandacme_Click(print); });
     enterPresses(calc, {txts1, txts2, txts3, s4});
 
     QList<QWidget*> order{txts1, txts2, txts3, s4, calc, print};
@@ -166,4 +166,4 @@ void Form18::Command5_Click() {
                   notes::tooLarge());
 }
 
-void Form18::Commandacme_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandacme"))); }
+void Form18::Commandacme_Click(QPushButton* pressed) { printWindow(this, pressed); }

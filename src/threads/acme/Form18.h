@@ -8,13 +8,14 @@
 #include "common/ui/toolwindow.h"
 
 class QLineEdit;
+class QPushButton;
 
 class Form18 : public quorvil::ToolWindow {
 public:
     Form18();
 
-    void Command5_Click();     // calculate
-    void Commandacme_Click();  // print
+    void Command5_Click();                         // calculate
+    void Commandacme_Click(QPushButton* pressed);  // print
 
 private:
     void buildInput();

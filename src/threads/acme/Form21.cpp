@@ -36,7 +36,7 @@ Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACME�
     Command5 = makeButton(commands, QStringLiteral("Command5"), QStringLiteral("计 算"), {180, 300, 900, 375});
     auto* print = makeButton(commands, QStringLiteral("Commandacme"), QStringLiteral("打 印"), {180, 810, 900, 375});
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { Commandacme_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Commandacme_Click(print); });
 
     QWidget* internal = buildInternal();
     QWidget* wires = buildWires();
@@ -280,4 +280,4 @@ void Form21::stageLimits(WritePlan& plan, const ExternalLimits& e, const Interna
     plan.copy(Text4, w12);
 }
 
-void Form21::Commandacme_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandacme"))); }
+void Form21::Commandacme_Click(QPushButton* pressed) { printWindow(this, pressed); }

@@ -26,8 +26,8 @@ class Form21 : public quorvil::ToolWindow {
 public:
     Form21();
 
-    void Command5_Click();     // calculate
-    void Commandacme_Click();  // print
+    void Command5_Click();                         // calculate
+    void Commandacme_Click(QPushButton* pressed);  // print
 
 private:
     quorvil::acme::AcmeClass selectedClass() const;

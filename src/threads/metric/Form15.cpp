@@ -56,7 +56,7 @@ void Form15::buildInternalPage(QWidget* page) {
     auto* calc = makeButton(commands, QStringLiteral("Command1"), QStringLiteral("计 算"), {360, 315, 705, 315});
     auto* print = makeButton(commands, QStringLiteral("Command8"), QStringLiteral("打 印"), {1440, 315, 675, 315});
     connect(calc, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command8_Click(print); });
 
     // Internal thread: class, major, pitch and minor diameter columns.
     QGroupBox* thread =
@@ -165,8 +165,8 @@ void Form15::buildInternalPage(QWidget* page) {
 }
 
 void Form15::Command1_Click() {
-    Inputs in({Text1, Text2, w27, w26, w15, w19, w11, w12, w13, w34, w41, w14, w31, w38, w32, Text11, w39, Text12, w28,
-               w35, w29, w36, w30, w37, w33, w40, w23, w24, w25, w10});
+    Inputs in({Text1,  Text2, w27,    w26, w15, w19, w11, w12, w13, w34, w41, w14, w31, w38, w32,
+               Text11, w39,   Text12, w28, w35, w29, w36, w30, w37, w33, w40, w23, w24, w25, w10});
     const std::optional<double> dRead = in.positive(w1);
     const std::optional<double> pRead = in.positive(w2);
     if (!in.ok()) return;
@@ -237,7 +237,7 @@ void Form15::stageGaugeBlock(WritePlan& plan, const PlugGauges& g) {
     plan.plain(w40, g.noGoWearLimit);
 }
 
-void Form15::Command8_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command8"))); }
+void Form15::Command8_Click(QPushButton* pressed) { printWindow(this, pressed); }
 
 void Form15::buildExternalPage(QWidget* page) {
     QGroupBox* pick =
@@ -288,7 +288,7 @@ void Form15::buildExternalPage(QWidget* page) {
     clear->setFont(songFont(10.5));
     print->setFont(songFont(10.5));
     connect(clear, &QPushButton::clicked, this, [this] { CommandMQ_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { CommandMD_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { CommandMD_Click(print); });
 }
 
 namespace {
@@ -345,4 +345,4 @@ void Form15::CommandMQ_Click() {
     for (QLineEdit* box : {M11, M12, M13, M14, M15, M16, M17}) box->clear();
 }
 
-void Form15::CommandMD_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("CommandMD"))); }
+void Form15::CommandMD_Click(QPushButton* pressed) { printWindow(this, pressed); }

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quorvil {
@@ -25,7 +26,7 @@ public:
 
     // Page 0: calculate and print.
     void Command1_Click();
-    void Command8_Click();
+    void Command8_Click(QPushButton* pressed);
 
     // Page 1: class options, M values, clear and print.
     void Op6hh_Click();
@@ -34,7 +35,7 @@ public:
     void Op6g_Click();
     void CommandM_Click();
     void CommandMQ_Click();
-    void CommandMD_Click();
+    void CommandMD_Click(QPushButton* pressed);
 
     quorvil::TabContainer* SSTab1 = nullptr;
 

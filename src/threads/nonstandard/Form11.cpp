@@ -110,7 +110,7 @@ Form11::Form11() : ToolWindow(QStringLiteral("Form11"), QStringLiteral("2.阿基
 
     connect(command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     enterPresses(command2, {txtdf, txtmc, txtz1});
-    connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(command1, &QPushButton::clicked, this, [this, command1] { Command1_Click(command1); });
 }
 
 namespace {
@@ -182,4 +182,4 @@ void Form11::Command2_Click() {
     if (!plan.commit()) tooLarge();
 }
 
-void Form11::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }
+void Form11::Command1_Click(QPushButton* pressed) { printWindow(this, pressed); }

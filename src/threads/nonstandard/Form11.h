@@ -5,6 +5,7 @@
 #include "common/ui/toolwindow.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace quorvil {
 class FormatBox;
@@ -14,8 +15,8 @@ class Form11 : public quorvil::ToolWindow {
 public:
     Form11();
 
-    void Command2_Click();  // calculate
-    void Command1_Click();  // print
+    void Command2_Click();                      // calculate
+    void Command1_Click(QPushButton* pressed);  // print
 
 private:
     QLineEdit *txtdf, *txtmc, *txtz1;

@@ -131,7 +131,7 @@ void Form19::buildMetricTab(QWidget* page) {
     Command1 = makeButton(cmd, QStringLiteral("Command1"), QStringLiteral("计 算"), {165, 300, 1005, 390});
     Command8 = makeButton(cmd, QStringLiteral("Command8"), QStringLiteral("打 印"), {1275, 300, 1005, 390});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(Command8); });
 
     // External thread: class row, then 大径 over 中径 on the left, 小径 on the right.
     QGroupBox* ext = frame(11, QStringLiteral("外螺纹参数"), {225, 1530, 3090, 2220});
@@ -250,7 +250,7 @@ void Form19::buildTrapezoidalTab(QWidget* page) {
     Command2 = makeButton(cmd, QStringLiteral("Command2"), QStringLiteral("计 算"), {165, 315, 1005, 390});
     Command4 = makeButton(cmd, QStringLiteral("Command4"), QStringLiteral("打 印"), {1275, 315, 1005, 390});
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(Command4); });
 
     // External thread: class row, then 大径, 中径 and 小径 side by side.
     QGroupBox* ext = frame(2, QStringLiteral("外螺纹参数"), {360, 1395, 5970, 1545});
@@ -528,5 +528,5 @@ void Form19::Command2_Click() {
 
 // ---- Printing ---------------------------------------------------------------
 
-void Form19::Command8_Click() { printWindow(this, Command8); }
-void Form19::Command4_Click() { printWindow(this, Command4); }
+void Form19::Command8_Click(QPushButton* pressed) { printWindow(this, pressed); }
+void Form19::Command4_Click(QPushButton* pressed) { printWindow(this, pressed); }

@@ -22,10 +22,10 @@ class Form19 : public quorvil::ToolWindow {
 public:
     Form19();
 
-    void Command1_Click();  // metric calculation (tab 0)
-    void Command2_Click();  // trapezoidal calculation (tab 1)
-    void Command8_Click();  // print (tab 0)
-    void Command4_Click();  // print (tab 1)
+    void Command1_Click();                      // metric calculation (tab 0)
+    void Command2_Click();                      // trapezoidal calculation (tab 1)
+    void Command8_Click(QPushButton* pressed);  // print (tab 0)
+    void Command4_Click(QPushButton* pressed);  // print (tab 1)
 
 private:
     void stageMetricThread(quorvil::WritePlan& plan, const quorvil::nonstandard::metric60::Results& r,

@@ -202,8 +202,9 @@ Form8::Form8() : ToolWindow(QStringLiteral("Form8"), QStringLiteral("20.通用�
     connect(tpi.bestButton, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(mm.mButton, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(tpi.mButton, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(mm.printButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(tpi.printButton, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(mm.printButton, &QPushButton::clicked, this, [this, pressed = mm.printButton] { Command1_Click(pressed); });
+    connect(tpi.printButton, &QPushButton::clicked, this,
+            [this, pressed = tpi.printButton] { Command4_Click(pressed); });
 
     SSTab1->setCurrentIndex(1);
 }
@@ -212,5 +213,5 @@ void Form8::Command3_Click() { showBestWire(sz2, sz1, false, sz3); }
 void Form8::Command6_Click() { showBestWire(sz20, sz10, true, sz30); }
 void Form8::Command2_Click() { showOverWires(sz6, sz5, sz4, sz7, false, sz8); }
 void Form8::Command5_Click() { showOverWires(sz60, sz50, sz40, sz70, true, sz80); }
-void Form8::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }
-void Form8::Command4_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command4"))); }
+void Form8::Command1_Click(QPushButton* pressed) { printWindow(this, pressed); }
+void Form8::Command4_Click(QPushButton* pressed) { printWindow(this, pressed); }

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace quorvil {
 class FormatBox;
@@ -17,12 +18,12 @@ class Form8 : public quorvil::ToolWindow {
 public:
     Form8();
 
-    void Command3_Click();  // best wire, mm tab
-    void Command6_Click();  // best wire, threads-per-inch tab
-    void Command2_Click();  // M value, mm tab
-    void Command5_Click();  // M value, threads-per-inch tab
-    void Command1_Click();  // print, mm tab
-    void Command4_Click();  // print, threads-per-inch tab
+    void Command3_Click();                      // best wire, mm tab
+    void Command6_Click();                      // best wire, threads-per-inch tab
+    void Command2_Click();                      // M value, mm tab
+    void Command5_Click();                      // M value, threads-per-inch tab
+    void Command1_Click(QPushButton* pressed);  // print, mm tab
+    void Command4_Click(QPushButton* pressed);  // print, threads-per-inch tab
 
 private:
     quorvil::TabContainer* SSTab1;

@@ -235,7 +235,7 @@ void Form7::buildTaper60Page(QWidget* page) {
     label(notes, QStringLiteral("2.中国标准号:GB/T12716-2002"), {240, 630, 6900, 225});
     label(notes, QStringLiteral("3.内外螺纹最小有效长度=最大基准距离+装配余量."), {240, 930, 6900, 225});
 
-    connect(print, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command1_Click(print); });
     // Tab: the list, the button, then the results, as on the other pages.
     tabOrder({ListN, print});
 }
@@ -316,7 +316,7 @@ void Form7::buildTaper55Page(QWidget* page) {
     makeLabel(notes, arrayName(QStringLiteral("Label1"), 54),
               QStringLiteral("4.内外螺纹最小有效长度=最大基准距离+装配余量."), {240, 1200, 6900, 225});
 
-    connect(print, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command2_Click(print); });
 }
 
 void Form7::buildParallel55Page(QWidget* page) {
@@ -382,12 +382,12 @@ void Form7::buildParallel55Page(QWidget* page) {
     makeLabel(notes, arrayName(QStringLiteral("Label1"), 44),
               QStringLiteral("3.三针测量M值的计算参照<通用三针直径、M值计算>软件."), {240, 810, 6900, 225});
 
-    connect(print, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command3_Click(print); });
 }
 
 void Form7::ListN_Click() { showRow(ListN, taper60Texts, nBoxes); }
 void Form7::ListR_Click() { showRow(ListR, taper55Texts, rBoxes); }
 void Form7::ListG_Click() { showRow(ListG, parallel55Texts, gBoxes); }
-void Form7::Command1_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command1"))); }
-void Form7::Command2_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command2"))); }
-void Form7::Command3_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command3"))); }
+void Form7::Command1_Click(QPushButton* pressed) { printWindow(this, pressed); }
+void Form7::Command2_Click(QPushButton* pressed) { printWindow(this, pressed); }
+void Form7::Command3_Click(QPushButton* pressed) { printWindow(this, pressed); }

@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace quorvil {
 class TabContainer;
@@ -18,12 +19,12 @@ class Form7 : public quorvil::ToolWindow {
 public:
     Form7();
 
-    void ListN_Click();     // 60° taper sizes
-    void ListR_Click();     // 55° taper sizes
-    void ListG_Click();     // 55° parallel sizes
-    void Command1_Click();  // print, each with its own tab in front
-    void Command2_Click();
-    void Command3_Click();
+    void ListN_Click();                         // 60° taper sizes
+    void ListR_Click();                         // 55° taper sizes
+    void ListG_Click();                         // 55° parallel sizes
+    void Command1_Click(QPushButton* pressed);  // print, each with its own tab in front
+    void Command2_Click(QPushButton* pressed);
+    void Command3_Click(QPushButton* pressed);
 
     quorvil::TabContainer* SSTab1 = nullptr;
 

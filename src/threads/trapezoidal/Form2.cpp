@@ -97,7 +97,7 @@ void Form2::buildExternalTab(QWidget* page) {
     auto* clear = makeButton(page, QStringLiteral("CommandT1"), QStringLiteral("清 除"), Tw{4200, 2280, 870, 360});
     connect(clear, &QPushButton::clicked, this, [this] { CommandT1_Click(); });
     auto* print = makeButton(page, QStringLiteral("Commandtd"), QStringLiteral("打 印"), Tw{4200, 3210, 870, 360});
-    connect(print, &QPushButton::clicked, this, [this] { Commandtd_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Commandtd_Click(print); });
     // Tab: the size, each frame's boxes before its buttons, then the page's
     // own buttons.
     tabOrder({Combo2, T1, T2, T3, b7h, b7e, b8e, b8c, T4, T5, T6, T7, tm, clear, print});
@@ -116,7 +116,7 @@ void Form2::buildInternalTab(QWidget* page) {
     Command1 = makeButton(commands, QStringLiteral("Command1"), QStringLiteral("计 算"), Tw{360, 360, 705, 315});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     auto* print = makeButton(commands, QStringLiteral("Command3"), QStringLiteral("打 印"), Tw{1440, 360, 675, 315});
-    connect(print, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command3_Click(print); });
 
     auto* internal =
         makeFrame(page, arrayName(QStringLiteral("Frame3"), 3), QStringLiteral("内螺纹参数"), Tw{240, 1410, 5955, 960});
@@ -256,11 +256,11 @@ void Form2::CommandT1_Click() {
     for (QLineEdit* b : {T1, T2, T3, T4, T5, T6, T7}) b->setText(QStringLiteral(" "));
 }
 
-void Form2::Commandtd_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Commandtd"))); }
+void Form2::Commandtd_Click(QPushButton* pressed) { printWindow(this, pressed); }
 
 // ---- Internal tab ------------------------------------------------------------
 
-void Form2::Command3_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command3"))); }
+void Form2::Command3_Click(QPushButton* pressed) { printWindow(this, pressed); }
 
 void Form2::Command1_Click() {
     Inputs in({Text5,  Text10, Text1,  Text2,  txtT10, txtT11, txtT12, txtT13, txtT14, txtT23,

@@ -34,9 +34,9 @@ public:
     void CommandT8c_Click();
     void CommandTM_Click();
     void CommandT1_Click();
-    void Commandtd_Click();
+    void Commandtd_Click(QPushButton* pressed);
     void Command1_Click();
-    void Command3_Click();
+    void Command3_Click(QPushButton* pressed);
 
 private:
     void buildExternalTab(QWidget* page);

@@ -89,7 +89,7 @@ void Form20::buildInput() {
     Command1 = makeButton(commands, QStringLiteral("Command1"), QStringLiteral("计 算"), {300, 255, 825, 315});
     auto* print = makeButton(commands, QStringLiteral("Command6"), QStringLiteral("打 印"), {1320, 255, 825, 315});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Command6_Click(print); });
 }
 
 // Column places shared by the external and internal thread grids.
@@ -339,6 +339,6 @@ void Form20::stageLimits(WritePlan& plan, float D, float n, const Limits& L) {
     plan.copy(Text8, w12);
 }
 
-void Form20::Command6_Click() { printWindow(this, findChild<QWidget*>(QStringLiteral("Command6"))); }
+void Form20::Command6_Click(QPushButton* pressed) { printWindow(this, pressed); }
 
 void Form20::List111_Click() { txtText111->setPlainText(fromView(seriesText(firstSelectedRow(List111)))); }

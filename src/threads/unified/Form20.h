@@ -28,9 +28,9 @@ class Form20 : public quorvil::ToolWindow {
 public:
     Form20();
 
-    void Command1_Click();  // calculate
-    void Command6_Click();  // print
-    void List111_Click();   // series text of the picked size
+    void Command1_Click();                      // calculate
+    void Command6_Click(QPushButton* pressed);  // print
+    void List111_Click();                       // series text of the picked size
 
 private:
     quorvil::unified::ThreadClass selectedClass() const;
