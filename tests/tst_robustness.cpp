@@ -132,7 +132,8 @@ public:
                     QStringLiteral("%1: label %2 shows \"%3\"").arg(w_->objectName(), l->objectName(), l->text())));
         for (QPlainTextEdit* e : w_->findChildren<QPlainTextEdit*>())
             if (showsNonNumber(e->toPlainText()) && typedText_[e] != e->toPlainText())
-                QFAIL(qPrintable(QStringLiteral("%1: text %2 shows inf or nan").arg(w_->objectName(), e->objectName())));
+                QFAIL(
+                    qPrintable(QStringLiteral("%1: text %2 shows inf or nan").arg(w_->objectName(), e->objectName())));
         for (QTextEdit* e : w_->findChildren<QTextEdit*>())
             if (showsNonNumber(e->toPlainText()))
                 QFAIL(

@@ -80,7 +80,8 @@ QString snapshotDifferences(const QMap<QString, QString>& a, const QMap<QString,
     for (auto it = a.begin(); it != a.end(); ++it) {
         if (keeps.contains(it.key())) continue;
         const QString other = b.value(it.key());
-        if (other != it.value()) out << QStringLiteral("%1 shows \"%2\", in a fresh window \"%3\"").arg(it.key(), it.value(), other);
+        if (other != it.value())
+            out << QStringLiteral("%1 shows \"%2\", in a fresh window \"%3\"").arg(it.key(), it.value(), other);
     }
     return out.join(QStringLiteral("; "));
 }

@@ -77,7 +77,8 @@ void TestFonts::latinIsAsDarkAsTheDesigns() {
     QFETCH(QString, text);
     const double shown = ink(songFont(9), text);
     const double chineseFacesOwn = ink(bare(QStringLiteral("AR PL UMing CN"), 9), text);
-    QVERIFY2(shown >= 1.6 * chineseFacesOwn, qPrintable(QStringLiteral("%1 against %2").arg(shown).arg(chineseFacesOwn)));
+    QVERIFY2(shown >= 1.6 * chineseFacesOwn,
+             qPrintable(QStringLiteral("%1 against %2").arg(shown).arg(chineseFacesOwn)));
 }
 
 // Latin letters and digits from the Latin face, Chinese from the Chinese

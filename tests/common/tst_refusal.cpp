@@ -68,6 +68,7 @@ private slots:
 
 // What each reader makes of a text: a number, or a refusal with its note.
 void TestRefusal::inputsSayWhy_data() {
+    // clang-format off
     QTest::addColumn<QString>("reader");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("value");  // empty: refused
@@ -106,6 +107,7 @@ void TestRefusal::inputsSayWhy_data() {
     QTest::newRow("leading or zero empty") << "leadingOrZero" << " " << "0" << "";
     QTest::newRow("leading or zero with unit") << "leadingOrZero" << "5mm" << "5" << "";
     QTest::newRow("leading or zero letters") << "leadingOrZero" << "mm" << "" << number;
+    // clang-format on
 }
 
 void TestRefusal::inputsSayWhy() {
@@ -135,7 +137,8 @@ void TestRefusal::inputsSayWhy() {
     if (value.isEmpty()) {
         QVERIFY(!v);
         QVERIFY(!in.ok());
-        const QString at = reader.startsWith(QStringLiteral("combo")) ? QStringLiteral("combo") : QStringLiteral("left");
+        const QString at =
+            reader.startsWith(QStringLiteral("combo")) ? QStringLiteral("combo") : QStringLiteral("left");
         QVERIFY2(p.refused(at, note), p.why());
     } else {
         QCOMPARE(v, value.toDouble());
@@ -174,6 +177,7 @@ void TestRefusal::firstFaultRefusesOnce() {
 // A compound entry: empty parts count as 0, a numerator over no denominator
 // is refused at the denominator.
 void TestRefusal::fractionParts_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("texts");  // whole, numerator, denominator
     QTest::addColumn<QString>("value");      // "w n q", or empty: refused
     QTest::addColumn<QString>("at");
@@ -187,6 +191,7 @@ void TestRefusal::fractionParts_data() {
     QTest::newRow("negative whole signs the fraction") << QStringList{"-1", "1", "2"} << "-1 -1 2" << "" << "";
     QTest::newRow("negative denominator") << QStringList{"1", "1", "-2"} << "" << "combo" << notes::notNegative();
     QTest::newRow("negative numerator") << QStringList{"1", "-1", "2"} << "" << "bottom" << notes::notNegative();
+    // clang-format on
 }
 
 void TestRefusal::fractionParts() {
@@ -217,9 +222,8 @@ void TestRefusal::noteStandsBesideItsControlInsideTheWindow() {
     Sample s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
-    for (QWidget* c : {static_cast<QWidget*>(s.left), static_cast<QWidget*>(s.right),
-                       static_cast<QWidget*>(s.bottom), static_cast<QWidget*>(s.combo),
-                       static_cast<QWidget*>(s.button)}) {
+    for (QWidget* c : {static_cast<QWidget*>(s.left), static_cast<QWidget*>(s.right), static_cast<QWidget*>(s.bottom),
+                       static_cast<QWidget*>(s.combo), static_cast<QWidget*>(s.button)}) {
         refuse(c, notes::denominator());
         const QLabel* note = shownRefusal(&s);
         QVERIFY(note);
@@ -240,6 +244,7 @@ void TestRefusal::noteStandsBesideItsControlInsideTheWindow() {
 // side of right, below, left and above that is free of other boxes, buttons
 // and label texts, and with none free, the one that covers least.
 void TestRefusal::noteTakesTheFirstFreeSide_data() {
+    // clang-format off
     QTest::addColumn<QString>("taken");  // the sides where a control stands
     QTest::addColumn<QString>("side");   // where the note goes
     QTest::newRow("free") << "" << "right";
@@ -248,6 +253,7 @@ void TestRefusal::noteTakesTheFirstFreeSide_data() {
     QTest::newRow("only above free") << "right below left" << "above";
     QTest::newRow("a label's blank part right") << "blank" << "right";
     QTest::newRow("all taken: least covered") << "right below left above" << "above";
+    // clang-format on
 }
 
 void TestRefusal::noteTakesTheFirstFreeSide() {
@@ -258,7 +264,8 @@ void TestRefusal::noteTakesTheFirstFreeSide() {
     QLineEdit* box = makeBox(&w, QStringLiteral("box"), {3000, 2100, 1200, 300});  // 200,140 80x20
     const QRect b = box->geometry();
     if (taken.contains(QStringLiteral("right")))
-        makeLabel(&w, QStringLiteral("r"), QStringLiteral("输入实际三针直径"), {b.right() * 15 + 60, b.y() * 15, 2400, 300});
+        makeLabel(&w, QStringLiteral("r"), QStringLiteral("输入实际三针直径"),
+                  {b.right() * 15 + 60, b.y() * 15, 2400, 300});
     if (taken.contains(QStringLiteral("blank")))  // text far to the right, its blanks beside the box
         makeLabel(&w, QStringLiteral("r"), QStringLiteral("螺距"), {b.right() * 15 + 60, b.y() * 15, 4200, 300},
                   Qt::AlignRight);
@@ -272,11 +279,11 @@ void TestRefusal::noteTakesTheFirstFreeSide() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     refuse(box, notes::number());
     const QRect n = shownRefusal(&w)->geometry();
-    const QString at = n.left() > b.right()    ? QStringLiteral("right")
-                       : n.top() > b.bottom()  ? QStringLiteral("below")
-                       : n.right() < b.left()  ? QStringLiteral("left")
+    const QString at = n.left() > b.right()   ? QStringLiteral("right")
+                       : n.top() > b.bottom() ? QStringLiteral("below")
+                       : n.right() < b.left() ? QStringLiteral("left")
                        : n.bottom() < b.top() ? QStringLiteral("above")
-                                               : QStringLiteral("on the box");
+                                              : QStringLiteral("on the box");
     QCOMPARE(at, side);
 }
 
@@ -452,6 +459,7 @@ void TestRefusal::refusalEmptiesTheResultsButTyping() {
 // interface (a screen reader, voice input), which sets the text as the
 // program does.
 void TestRefusal::tableOrKept_data() {
+    // clang-format off
     QTest::addColumn<QString>("held");   // the box's text before the press
     QTest::addColumn<QString>("by");     // who put it there: keys, access, program
     QTest::addColumn<double>("row");     // < 0: no row
@@ -467,6 +475,7 @@ void TestRefusal::tableOrKept_data() {
     QTest::newRow("no row: the earlier row retyped") << "0.866" << "keys" << -1.0 << "--" << "";
     QTest::newRow("no row: an earlier row") << "0.866" << "program" << -1.0 << "--" << "";
     QTest::newRow("no row: empty") << "" << "program" << -1.0 << "--" << "";
+    // clang-format on
 }
 
 void TestRefusal::tableOrKept() {
@@ -497,7 +506,8 @@ void TestRefusal::tableOrKept() {
     }
     Inputs in({s.right});
     WritePlan plan(in);
-    const std::optional<double> v = quorvil::tableOrKept(in, plan, s.right, row < 0 ? std::nullopt : std::optional(row));
+    const std::optional<double> v =
+        quorvil::tableOrKept(in, plan, s.right, row < 0 ? std::nullopt : std::optional(row));
     if (value == QStringLiteral("x")) {
         QVERIFY(!in.ok());
         QVERIFY2(p.refused(QStringLiteral("right"), notes::number()), p.why());

@@ -6,8 +6,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>

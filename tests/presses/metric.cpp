@@ -7,9 +7,9 @@ namespace quorvil::test {
 namespace {
 
 // Every box the calculate button of the metric internal thread page writes.
-const QStringList kInternalResults = {"w10", "w11", "w12", "w13", "w14", "w15", "w19", "w23", "w24", "w25",
-                                      "w26", "w27", "Text1", "Text2", "w28", "w29", "w30", "w31", "w32", "Text11",
-                                      "w33", "w34", "w35", "w36", "w37", "w38", "w39", "Text12", "w40", "w41"};
+const QStringList kInternalResults = {"w10", "w11", "w12",   "w13",   "w14", "w15", "w19", "w23",    "w24", "w25",
+                                      "w26", "w27", "Text1", "Text2", "w28", "w29", "w30", "w31",    "w32", "Text11",
+                                      "w33", "w34", "w35",   "w36",   "w37", "w38", "w39", "Text12", "w40", "w41"};
 
 QStringList without(QStringList boxes, const QString& typed) {
     boxes.removeAll(typed);

@@ -16,6 +16,7 @@ QStringList numbered(const QString& prefix, int first, int last) {
 }  // namespace
 
 PressCases nonstandardPresses() {
+    // clang-format off
     const Notes n;
     PressCases c;
 
@@ -158,6 +159,7 @@ PressCases nonstandardPresses() {
          {"sz1", "sz2", "Command3", "sz3", "sz4", "sz5", "sz6", "sz7", "Command1", "Command2", "sz8", "Combo1"}},
     };
     return c;
+    // clang-format on
 }
 
 }  // namespace quorvil::test

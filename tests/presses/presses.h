@@ -57,9 +57,9 @@ struct PressCases {
 struct Notes {
     QString number = notes::number(), comma = notes::decimalPoint(), positive = notes::positive(),
             denominator = notes::denominator(), large = notes::tooLarge(), nonZero = notes::nonZero(),
-            pickSize = notes::pickSize(), notNegative = notes::notNegative(), pitchTooCoarse = notes::pitchTooCoarse(), moduleTooLarge = notes::moduleTooLarge(),
-            wholeCount = notes::wholeCount(), angleRange = notes::angleRange(),
-            noStandardSize = notes::noStandardSize();
+            pickSize = notes::pickSize(), notNegative = notes::notNegative(), pitchTooCoarse = notes::pitchTooCoarse(),
+            moduleTooLarge = notes::moduleTooLarge(), wholeCount = notes::wholeCount(),
+            angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize();
 };
 
 PressCases metricPresses();

@@ -49,7 +49,8 @@ void TestRefusals::refused() {
     const QMap<QString, QString> before = p.snapshot();
     // The good press answered in every box it writes.
     for (const QString& box : emptied)
-        QVERIFY2(!before.value(box).trimmed().isEmpty(), qPrintable(box + QStringLiteral(" is empty after the good press")));
+        QVERIFY2(!before.value(box).trimmed().isEmpty(),
+                 qPrintable(box + QStringLiteral(" is empty after the good press")));
 
     p.run(bad);
     QVERIFY2(p.refused(at, note), p.why());

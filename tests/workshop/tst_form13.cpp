@@ -35,8 +35,10 @@ void TestForm13::opensAsDesigned() {
     }
     QCOMPARE(p.text("Label1_10"), QStringLiteral("\"O\"形圈"));
     // Both open with blanks (how wide: boxesStandInTheBlanksOfTheirGuidance).
-    QVERIFY(p.text("Label1_17").startsWith(u' ') && p.text("Label1_17").trimmed().startsWith(QStringLiteral("如:10号钢")));
-    QVERIFY(p.text("Label1_15").startsWith(u' ') && p.text("Label1_15").trimmed().startsWith(QStringLiteral("1.钢板联接")));
+    QVERIFY(p.text("Label1_17").startsWith(u' ') &&
+            p.text("Label1_17").trimmed().startsWith(QStringLiteral("如:10号钢")));
+    QVERIFY(p.text("Label1_15").startsWith(u' ') &&
+            p.text("Label1_15").trimmed().startsWith(QStringLiteral("1.钢板联接")));
     QVERIFY(p.text("Label1_22").startsWith(QStringLiteral(" 如:10号钢")));
     QVERIFY(p.get<QPushButton>("Command1")->isDefault());
 }

@@ -125,6 +125,7 @@ void TestSpring::noSpringBeyondSinglePrecision() {
 // Inputs each above 0 that together make no spring; the first fault in
 // the order wire, stroke, loads. The worked example has none.
 void TestSpring::mismatch_data() {
+    // clang-format off
     QTest::addColumn<float>("d");
     QTest::addColumn<float>("D2");
     QTest::addColumn<float>("H1");
@@ -145,6 +146,7 @@ void TestSpring::mismatch_data() {
                                  << int(M::MaxLoadNotAboveMin);
     QTest::newRow("F1 above F2") << 4.0f << 32.0f << 60.0f << 10.0f << 600.0f << 400.0f
                                  << int(M::MaxLoadNotAboveMin);
+    // clang-format on
 }
 
 void TestSpring::mismatch() {

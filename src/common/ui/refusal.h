@@ -39,21 +39,21 @@ class WritePlan;
 namespace quorvil {
 
 namespace notes {
-QString number();        // "请输入数字": empty, letters, text after the number
-QString decimalPoint();  // a decimal comma typed for the point
-QString positive();      // "须大于0": a size, pitch, module, count or density
-QString denominator();   // "分母不能为0"
-QString tooLarge();      // "数值过大": beyond what can be computed with
-QString nonZero();       // "不能为0": a divisor that may be negative, but not 0
+QString number();                // "请输入数字": empty, letters, text after the number
+QString decimalPoint();          // a decimal comma typed for the point
+QString positive();              // "须大于0": a size, pitch, module, count or density
+QString denominator();           // "分母不能为0"
+QString tooLarge();              // "数值过大": beyond what can be computed with
+QString nonZero();               // "不能为0": a divisor that may be negative, but not 0
 QString aboveMinLoad();          // "须大于F1": a spring's maximum load
 QString belowMeanDiameter();     // "须小于D2": a spring's wire diameter
 QString belowInstalledHeight();  // "须小于H1": a spring's stroke
-QString overDiameter();  // "不能大于直径": flats wider apart than their disc
-QString pickSize();      // "请选择规格": a press that needs a size picked in a list
-QString noBrowser();     // "无法打开浏览器"
-QString noMail();        // "无法启动邮件程序"
-QString noStart();       // "无法启动该程序": a tool slot's program
-QString noProgram();     // "此版本未附带该程序": an empty tool slot
+QString overDiameter();          // "不能大于直径": flats wider apart than their disc
+QString pickSize();              // "请选择规格": a press that needs a size picked in a list
+QString noBrowser();             // "无法打开浏览器"
+QString noMail();                // "无法启动邮件程序"
+QString noStart();               // "无法启动该程序": a tool slot's program
+QString noProgram();             // "此版本未附带该程序": an empty tool slot
 // "无法打印：" and why ("找不到打印模块")
 QString noPrint(const QString& why);
 // "已发送至打印机：" and the queue that took the page

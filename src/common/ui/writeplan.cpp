@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-
 #include "common/ui/boxio.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/refusal.h"

@@ -114,6 +114,7 @@ void TestInch::threadsPerInch() {
 
 // Which box a size that cannot be used points at.
 void TestInch::refusedSizePointsAtItsPart_data() {
+    // clang-format off
     QTest::addColumn<double>("whole");
     QTest::addColumn<double>("numerator");
     QTest::addColumn<double>("denominator");
@@ -128,6 +129,7 @@ void TestInch::refusedSizePointsAtItsPart_data() {
     QTest::newRow("negative whole") << -1.0 << 0.0 << 0.0 << "whole" << "whole";
     QTest::newRow("negative numerator") << 0.0 << -1.0 << 2.0 << "numerator" << "numerator";
     QTest::newRow("negative denominator") << 0.0 << 1.0 << -2.0 << "numerator" << "denominator";
+    // clang-format on
 }
 
 void TestInch::refusedSizePointsAtItsPart() {
@@ -137,14 +139,16 @@ void TestInch::refusedSizePointsAtItsPart() {
     QFETCH(QString, oversized);
     QFETCH(QString, nonPositive);
     const auto name = [](EntryBox b) {
-        return b == EntryBox::Whole ? QStringLiteral("whole")
-               : b == EntryBox::Numerator ? QStringLiteral("numerator") : QStringLiteral("denominator");
+        return b == EntryBox::Whole       ? QStringLiteral("whole")
+               : b == EntryBox::Numerator ? QStringLiteral("numerator")
+                                          : QStringLiteral("denominator");
     };
     QCOMPARE(name(oversizedPart({whole, numerator, denominator})), oversized);
     QCOMPARE(name(nonPositivePart({whole, numerator, denominator})), nonPositive);
 }
 
 void TestInch::pitchTolerance_data() {
+    // clang-format off
     QTest::addColumn<double>("n");
     QTest::addColumn<QString>("standard");
     QTest::addColumn<QString>("acmeFine");
@@ -158,6 +162,7 @@ void TestInch::pitchTolerance_data() {
     QTest::newRow("no row: 20") << 20.0 << "" << "";
     QTest::newRow("no row: 4.5") << 4.5 << "" << "";
     QTest::newRow("no row: 16.5") << 16.5 << "" << "";
+    // clang-format on
 }
 
 void TestInch::pitchTolerance() {
@@ -170,6 +175,7 @@ void TestInch::pitchTolerance() {
 }
 
 void TestInch::majorAllowances_data() {
+    // clang-format off
     QTest::addColumn<double>("n");
     QTest::addColumn<QString>("goMajor");
     QTest::addColumn<QString>("tolerance");
@@ -180,6 +186,7 @@ void TestInch::majorAllowances_data() {
     QTest::newRow("10") << 10.0 << "25.146" << "0.051" << "20" << "13";
     QTest::newRow("12") << 12.0 << "25.273" << "0.025" << "17" << "11";
     QTest::newRow("4.5") << 4.5 << "25.146" << "0.051" << "45" << "28";
+    // clang-format on
 }
 
 void TestInch::majorAllowances() {

@@ -236,8 +236,8 @@ void TestForm15External::noSizeRefuses() {
     p.click(button);
     QVERIFY2(p.refused("Combo1", quorvil::notes::pickSize()), p.why());
     const bool limits = button != "CommandM";
-    const QStringList expected = limits ? QStringList{"", "", "8.4"} + before.mid(3)
-                                        : before.mid(0, 3) + QStringList{"", "", "", "10.8"};
+    const QStringList expected =
+        limits ? QStringList{"", "", "8.4"} + before.mid(3) : before.mid(0, 3) + QStringList{"", "", "", "10.8"};
     QCOMPARE(texts(), expected);
 }
 

@@ -67,6 +67,7 @@ void TestForm15Internal::freshWindow() {
 
 // Each row runs its presses on a fresh window and then checks the boxes.
 void TestForm15Internal::calculation_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("presses");
     QTest::addColumn<QString>("expected");
 
@@ -133,6 +134,7 @@ void TestForm15Internal::calculation_data() {
     QTest::newRow("class change rewrites the gauge block")
         << QStringList{"10,1.5,7", "10,1.5,5"} << QString(kGo5H) + " w37=9.177 w40=9.154 w12=0.140";
     QTest::newRow("P 2 then P 8: no wires") << QStringList{"20,2,5", "20,8,5"} << "w15=-- w19=--";
+    // clang-format on
 }
 
 void TestForm15Internal::calculation() {
@@ -143,6 +145,7 @@ void TestForm15Internal::calculation() {
 }
 
 void TestForm15Internal::unusableInputIsRefused_data() {
+    // clang-format off
     QTest::addColumn<QString>("d");
     QTest::addColumn<QString>("P");
     QTest::addColumn<QString>("at");
@@ -170,6 +173,7 @@ void TestForm15Internal::unusableInputIsRefused_data() {
     QTest::newRow("pitch far too coarse") << "10" << "1e308" << "w2" << coarse;
     // Both sizes so large that the tapped depth overflows.
     QTest::newRow("tapped depth overflows") << "1.7e308" << "1e308" << "w1" << large;
+    // clang-format on
 }
 
 // A refused press empties every box it writes: no answer of the earlier
@@ -190,6 +194,7 @@ void TestForm15Internal::unusableInputIsRefused() {
 // row for any of them (D 10, P 0.9). The boxes after it, or the box refused
 // with its note; a refusal empties the results but what the user typed.
 void TestForm15Internal::typedGaugeInputs_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("refusedAt");
@@ -218,6 +223,7 @@ void TestForm15Internal::typedGaugeInputs_data() {
     QTest::newRow("w15 decimal comma") << QStringList{"w15=0,866"} << "" << "w15" << quorvil::notes::decimalPoint();
     QTest::newRow("w15 overflowing M")
         << QStringList{"w12=0.14", "w15=1e308"} << "" << "w15" << quorvil::notes::tooLarge();
+    // clang-format on
 }
 
 void TestForm15Internal::typedGaugeInputs() {
@@ -238,14 +244,14 @@ void TestForm15Internal::typedGaugeInputs() {
         return;
     }
     QVERIFY2(p.refused(refusedAt, note), p.why());
-    for (const QString& box : kResultBoxes)
-        QCOMPARE(p.text(box), typedBoxes.contains(box) ? before[box] : QString());
+    for (const QString& box : kResultBoxes) QCOMPARE(p.text(box), typedBoxes.contains(box) ? before[box] : QString());
 }
 
 // Every press answers for the inputs on screen: after a first press and a
 // second one, the page shows what the second alone shows in a fresh window,
 // but for the boxes that keep their text without a row.
 void TestForm15Internal::noTextOfAnEarlierPress_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     const QStringList m10 = {"w1=10", "w2=1.5", "click:Command1"};
@@ -265,6 +271,7 @@ void TestForm15Internal::noTextOfAnEarlierPress_data() {
     QTest::newRow("minor tolerance typed for 7H P 0.35")
         << QStringList{"click:Op7H", "w1=10", "w2=1.5", "click:Command1"}
         << QStringList{"click:Op7H", "w1=4", "w2=0.35", "w14=0.1", "click:Command1"};
+    // clang-format on
 }
 
 void TestForm15Internal::noTextOfAnEarlierPress() {

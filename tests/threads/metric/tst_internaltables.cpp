@@ -43,6 +43,7 @@ private slots:
 };
 
 void TestInternalTables::lengths_data() {
+    // clang-format off
     QTest::addColumn<double>("d");
     QTest::addColumn<double>("p");
     QTest::addColumn<QString>("go");  // "-": no entry
@@ -68,6 +69,7 @@ void TestInternalTables::lengths_data() {
     QTest::newRow("8x1.26") << 8.0 << 1.26 << "-" << "-";
     QTest::newRow("20x2.5") << 20.0 << 2.5 << "18" << "13";
     QTest::newRow("5x0.8") << 5.0 << 0.8 << "-" << "-";
+    // clang-format on
 }
 
 void TestInternalTables::lengths() {
@@ -105,6 +107,7 @@ void TestInternalTables::lengthCountsPerBand() {
 }
 
 void TestInternalTables::pitchDiameter_data() {
+    // clang-format off
     QTest::addColumn<double>("d");
     QTest::addColumn<double>("p");
     QTest::addColumn<QString>("h5");
@@ -129,6 +132,7 @@ void TestInternalTables::pitchDiameter_data() {
     QTest::newRow("10x1.5") << 10.0 << 1.5 << "0.140" << "0.180" << "0.224";
     QTest::newRow("100x6") << 100.0 << 6.0 << "0.315" << "0.400" << "0.500";
     QTest::newRow("-10x1") << -10.0 << 1.0 << "-" << "-" << "-";
+    // clang-format on
 }
 
 void TestInternalTables::pitchDiameter() {
@@ -176,6 +180,7 @@ void TestInternalTables::pitchDiameterCountsAndShape() {
 }
 
 void TestInternalTables::minor_data() {
+    // clang-format off
     QTest::addColumn<double>("p");
     QTest::addColumn<QString>("h5");
     QTest::addColumn<QString>("h6");
@@ -192,6 +197,7 @@ void TestInternalTables::minor_data() {
     QTest::newRow("1.3") << 1.3 << "-" << "-" << "-";
     QTest::newRow("1.5") << 1.5 << "0.236" << "0.300" << "0.375";
     QTest::newRow("7") << 7.0 << "-" << "-" << "-";
+    // clang-format on
 }
 
 void TestInternalTables::minor() {
@@ -221,6 +227,7 @@ void TestInternalTables::minorCountsAndShape() {
 }
 
 void TestInternalTables::tapping_data() {
+    // clang-format off
     QTest::addColumn<double>("d");
     QTest::addColumn<double>("p");
     QTest::addColumn<QString>("drill");
@@ -231,6 +238,7 @@ void TestInternalTables::tapping_data() {
     QTest::newRow("10x1.5") << 10.0 << 1.5 << "8.41" << "17" << "13.75" << "0.24" << "0.95";
     QTest::newRow("6x1 (P 1 takes d - P)") << 6.0 << 1.0 << "5" << "10.2" << "8.5" << "0.16" << "0.63";
     QTest::newRow("8x1.25") << 8.0 << 1.25 << "6.675" << "13.6" << "11.125" << "0.2" << "0.79";
+    // clang-format on
 }
 
 void TestInternalTables::tapping() {

@@ -208,6 +208,7 @@ void TestForm11::calculate() {
 // Every press answers for the inputs on screen: after a first press and a
 // second one, the window shows what the second alone shows in a fresh one.
 void TestForm11::noTextOfAnEarlierPress_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     const QStringList withWire = {"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"};
@@ -218,6 +219,7 @@ void TestForm11::noTextOfAnEarlierPress_data() {
     QTest::newRow("then a module of 0") << withWire << QStringList{"txtdf=22.4", "txtmc=0", "txtz1=1", "click:Command2"};
     QTest::newRow("then a worm too large to show")
         << withWire << QStringList{"txtdf=1e16", "txtmc=2", "txtz1=1", "click:Command2"};
+    // clang-format on
 }
 
 void TestForm11::noTextOfAnEarlierPress() {

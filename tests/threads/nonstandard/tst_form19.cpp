@@ -316,6 +316,7 @@ void TestForm19::examples() {
 }
 
 void TestForm19::metricRejectedInputs_data() {
+    // clang-format off
     using quorvil::notes::decimalPoint;
     using quorvil::notes::number;
     using quorvil::notes::positive;
@@ -344,6 +345,7 @@ void TestForm19::metricRejectedInputs_data() {
     const QString coarse = quorvil::notes::pitchTooCoarse();
     QTest::newRow("M3x6") << "3" << "6" << "w2" << coarse;
     QTest::newRow("pitch far too coarse") << "16" << "1e308" << "w2" << coarse;
+    // clang-format on
 }
 
 // A refused press empties every box it writes: no answer of the press
@@ -453,6 +455,7 @@ void TestForm19::metricTapDrill() {
 // The pitch table reaches P 44, as the trapezoidal sizes do: major-diameter
 // tolerance and crest clearance for every pitch of the list, no wires past 12.
 void TestForm19::trapCoarsePitches_data() {
+    // clang-format off
     QTest::addColumn<QString>("P");
     QTest::addColumn<QString>("expected");
     QTest::newRow("24") << "24" << "txtT5=-.950 txtT9=74.000 txtT10=102.000 txtT40=_74 txtT41=_74";
@@ -462,6 +465,7 @@ void TestForm19::trapCoarsePitches_data() {
     QTest::newRow("40") << "40" << "txtT5=-1.320 txtT9=58.000 txtT10=102.000 txtT40=_58 txtT41=_58";
     QTest::newRow("44") << "44" << "txtT5=-1.400 txtT9=54.000 txtT10=102.000 txtT40=_54 txtT41=_54";
     QTest::newRow("26, no row") << "26" << "txtT5=-- txtT9=-- txtT10=-- txtT40=-- txtT41=--";
+    // clang-format on
 }
 
 void TestForm19::trapCoarsePitches() {
@@ -475,6 +479,7 @@ void TestForm19::trapCoarsePitches() {
 }
 
 void TestForm19::trapRejectedInputs_data() {
+    // clang-format off
     using quorvil::notes::decimalPoint;
     using quorvil::notes::number;
     using quorvil::notes::positive;
@@ -508,6 +513,7 @@ void TestForm19::trapRejectedInputs_data() {
     QTest::newRow("Tr3x6") << "3" << "6" << "txtT2" << coarse;
     QTest::newRow("minor limit below 0") << "2" << "1.5" << "txtT2" << coarse;
     QTest::newRow("pitch far too coarse") << "36" << "3e38" << "txtT2" << coarse;
+    // clang-format on
 }
 
 void TestForm19::trapRejectedInputs() {

@@ -129,7 +129,8 @@ void TestPipeTables::taper60Relations() {
     QCOMPARE(m(g.taperLength), m(r.planeDistance) + m(r.allowance) + P);
     QCOMPARE(m(g.ringLength), m(g.taperLength));
     QVERIFY(near(m(g.plugLargeEnd), static_cast<double>(m(r.minor)) + Pd / 16.0, 0.5));
-    QVERIFY(near(m(g.ringBore), static_cast<double>(m(r.major)) - static_cast<double>(m(r.planeDistance) + P) / 16.0, 0.5));
+    QVERIFY(
+        near(m(g.ringBore), static_cast<double>(m(r.major)) - static_cast<double>(m(r.planeDistance) + P) / 16.0, 0.5));
 }
 
 void TestPipeTables::taper55Relations() {

@@ -326,6 +326,7 @@ void TestForm2::internalOtherClasses() {
 }
 
 void TestForm2::refusedInputEmptiesResults_data() {
+    // clang-format off
     using quorvil::notes::decimalPoint;
     using quorvil::notes::number;
     using quorvil::notes::positive;
@@ -356,6 +357,7 @@ void TestForm2::refusedInputEmptiesResults_data() {
     QTest::addRow("minor diameter 0") << "6" << "6" << "Text4" << coarse;
     QTest::addRow("gauge minor limit below 0") << "1.6" << "1.5" << "Text4" << coarse;
     QTest::addRow("pitch far too coarse") << "40" << "1e20" << "Text4" << coarse;
+    // clang-format on
 }
 
 // Nothing computed stands beside an input that was refused: every result
@@ -388,9 +390,9 @@ void TestForm2::noRoundedTolerance() {
     // size and M value "--"; no crest clearance, no minor tolerance, no
     // wires and no gauge lengths either: the wires of P 12 are gone.
     Texts expected = {{"txtT11", " 185"}, {"txtT13", " 170"}, {"Text3", "200"}, {"Text4", "30"}};
-    for (const char* n : {"Text5", "Text10", "Text1", "Text2", "txtT10", "txtT12", "txtT14", "txtT40", "txtT41", "Text6", "Text7", "Text8", "Text9", "Text11",
-                          "Text12", "Text13", "Text14", "txtT23", "txtT24", "txtT25", "txtT26", "txtT27", "txtT28",
-                          "txtT29", "txtT30", "txtT31", "txtT32"})
+    for (const char* n : {"Text5",  "Text10", "Text1",  "Text2",  "txtT10", "txtT12", "txtT14", "txtT40", "txtT41",
+                          "Text6",  "Text7",  "Text8",  "Text9",  "Text11", "Text12", "Text13", "Text14", "txtT23",
+                          "txtT24", "txtT25", "txtT26", "txtT27", "txtT28", "txtT29", "txtT30", "txtT31", "txtT32"})
         expected[QLatin1String(n)] = QStringLiteral("--");
     Texts shown = allBoxes();
     for (const QString& n : kExternal) QCOMPARE(shown.take(n), QString());
@@ -463,6 +465,7 @@ void TestForm2::gaugeLengthsFromTheTable() {
 // crest clearance for every pitch of the list; the minor-diameter tolerance
 // table ends at P 22 and the wires at P 12.
 void TestForm2::coarsePitches_data() {
+    // clang-format off
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("d");
     QTest::addColumn<QString>("P");
@@ -476,6 +479,7 @@ void TestForm2::coarsePitches_data() {
     QTest::addRow("Tr210x36") << 128 << "210" << "36" << "210-1.25" << "172-1.343" << " 212" << " 172";
     QTest::addRow("Tr250x40") << 134 << "250" << "40" << "250-1.32" << "208-1.363" << " 252" << " 208";
     QTest::addRow("Tr290x44") << 140 << "290" << "44" << "290-1.4" << "244-1.44" << " 292" << " 244";
+    // clang-format on
 }
 
 void TestForm2::coarsePitches() {
@@ -501,6 +505,7 @@ void TestForm2::coarsePitches() {
 // texts are what the second press alone gives, but for a box the user typed
 // into (a wire or gauge length where the tables have none).
 void TestForm2::noTextOfAnEarlierPress_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<QStringList>("keeps");
@@ -533,6 +538,7 @@ void TestForm2::noTextOfAnEarlierPress_data() {
     QTest::newRow("Tr36x6 limits and M values, then a header")
         << QStringList{"tab:SSTab1=0", "pick:Combo2=19", "click:CommandT7e", "click:CommandTM"}
         << QStringList{"tab:SSTab1=0", "pick:Combo2=64", "click:CommandT7e", "click:CommandTM"} << QStringList{};
+    // clang-format on
 }
 
 void TestForm2::noTextOfAnEarlierPress() {
