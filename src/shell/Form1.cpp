@@ -21,6 +21,7 @@
 #include "common/ui/tabcontainer.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/weburl.h"
+#include "common/ui/writeplan.h"
 #include "shell/launch.h"
 #include "shell/windows.h"
 
@@ -186,7 +187,9 @@ void Form1::txtt1_Change() {
     // the note beside the inch box says why.
     const InchTextConversion c = convertInchText(boxText(txtT1).toStdString());
     if (c.millimetres) {
-        writeSignedSingle(txtT2, c.millimetres);
+        WritePlan plan;
+        plan.signSingle(txtT2, *c.millimetres);
+        plan.commit();
         return;
     }
     const QString note = c.fault == InchTextConversion::Fault::DecimalComma ? notes::decimalPoint() : notes::tooLarge();

@@ -1,5 +1,5 @@
-// Writing numbers into boxes: no value shows "--", a value that is not
-// finite changes nothing, and a long text shows from its start.
+// Writing numbers into boxes through a plan: no value shows "--", a value
+// that is not finite changes nothing, and a long text shows from its start.
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,18 +25,26 @@ void TestBoxIo::writersSkipNonFinite() {
     QWidget parent;
     QLineEdit box(&parent);
     box.setText(QStringLiteral("keep"));
-    writePlain(&box, std::numeric_limits<double>::infinity());
-    writeSigned(&box, std::nan(""));
-    writeSignedSingle(&box, -std::numeric_limits<float>::infinity());
-    WritePlan single;
-    single.plainSingle(&box, std::numeric_limits<float>::infinity());
-    QVERIFY(!single.commit());
+    const auto writes = [&box](auto stage) {
+        WritePlan plan;
+        stage(plan);
+        return plan.commit();
+    };
+    QVERIFY(!writes([&](WritePlan& p) { p.plain(&box, std::numeric_limits<double>::infinity()); }));
+    QVERIFY(!writes([&](WritePlan& p) { p.sign(&box, std::nan("")); }));
+    QVERIFY(!writes([&](WritePlan& p) { p.signSingle(&box, -std::numeric_limits<float>::infinity()); }));
+    QVERIFY(!writes([&](WritePlan& p) { p.plainSingle(&box, std::numeric_limits<float>::infinity()); }));
     QCOMPARE(box.text(), QStringLiteral("keep"));
-    writeSigned(&box, 0.254);
+    QVERIFY(writes([&](WritePlan& p) { p.sign(&box, 0.254); }));
     QCOMPARE(box.text(), QStringLiteral(" .254"));
     QCOMPARE(readLenient(&box), 0.254);
-    writePlain(&box, std::nullopt);  // no value for these inputs
+    // No value for these inputs.
+    QVERIFY(writes([&](WritePlan& p) { p.plain(&box, std::optional<double>()); }));
     QCOMPARE(box.text(), QStringLiteral("--"));
+    QVERIFY(writes([&](WritePlan& p) { p.text(&box, std::optional<QString>()); }));
+    QCOMPARE(box.text(), QStringLiteral("--"));
+    QVERIFY(writes([&](WritePlan& p) { p.text(&box, std::optional<std::string>("7.25(-0.067/-0.237)")); }));
+    QCOMPARE(box.text(), QStringLiteral("7.25(-0.067/-0.237)"));
 }
 
 void TestBoxIo::longTextShowsFromItsStart() {
@@ -44,8 +52,6 @@ void TestBoxIo::longTextShowsFromItsStart() {
     QLineEdit* plain = makeBox(&parent, QStringLiteral("a"), {0, 0, 300, 300});
     FormatBox* formatting = makeFormatBox(&parent, QStringLiteral("b"), Pattern::Fixed3, {0, 0, 300, 300});
     parent.show();
-    writePlain(plain, 123456.123456);
-    QCOMPARE(plain->cursorPosition(), 0);
     WritePlan plan;
     plan.plain(formatting, 123456.123456);
     plan.text(plain, QStringLiteral("(+0.107/0)"));

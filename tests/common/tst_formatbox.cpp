@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/writeplan.h"
 #include "uitest.h"
 
 using namespace quorvil;
@@ -51,7 +52,9 @@ void TestFormatBox::formatBoxReadBackGetsRoundedValue() {
     FormatBox box(Pattern::Fixed3, &parent);
     int changes = 0;
     connect(&box, &QLineEdit::textChanged, &box, [&] { ++changes; });
-    writePlain(&box, 10 - 0.64952 * 1.5);
+    WritePlan plan;
+    plan.plain(&box, 10 - 0.64952 * 1.5);
+    QVERIFY(plan.commit());
     QCOMPARE(readStrict(&box).value(), 9.026);
     QVERIFY(changes <= 2);  // the write and at most one nested rewrite
 }

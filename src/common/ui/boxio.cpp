@@ -5,7 +5,6 @@
 
 #include "common/numtext.h"
 #include "common/ui/formatbox.h"
-#include "common/ui/writeplan.h"
 
 namespace quorvil {
 
@@ -37,24 +36,5 @@ void showText(QLineEdit* box, const QString& text) {
 }
 
 bool holdsUsersText(const QLineEdit* box) { return boxText(box) != box->property(kWrittenProperty).toString(); }
-
-// One-box write plans: the finiteness rule and the texts stay in one place.
-void writePlain(QLineEdit* box, std::optional<double> v) {
-    WritePlan plan;
-    plan.plain(box, v);
-    plan.commit();
-}
-
-void writeSigned(QLineEdit* box, std::optional<double> v) {
-    WritePlan plan;
-    plan.sign(box, v);
-    plan.commit();
-}
-
-void writeSignedSingle(QLineEdit* box, std::optional<float> v) {
-    WritePlan plan;
-    plan.signSingle(box, v);
-    plan.commit();
-}
 
 }  // namespace quorvil

@@ -34,12 +34,4 @@ void showText(QLineEdit* box, const QString& text);
 // the program never wrote was written empty.
 bool holdsUsersText(const QLineEdit* box);
 
-// One-box writes, for a calculation with a single result: no value shows
-// "--"; a value that is not finite changes nothing, so no box can ever show
-// inf or nan (calculations check their inputs first and refuse such a
-// press). Several results are written together through a WritePlan.
-void writePlain(QLineEdit* box, std::optional<double> v);
-void writeSigned(QLineEdit* box, std::optional<double> v);
-void writeSignedSingle(QLineEdit* box, std::optional<float> v);
-
 }  // namespace quorvil

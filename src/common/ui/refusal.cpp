@@ -320,9 +320,12 @@ void Inputs::refuseTooLarge() {
     if (largest_) refuse(largest_, notes::tooLarge());
 }
 
-bool Inputs::commit(WritePlan& plan) {
+bool Inputs::commit(WritePlan& plan, QWidget* blame) {
     if (plan.commit()) return true;
-    refuseTooLarge();
+    if (blame)
+        refuse(blame, notes::tooLarge());
+    else
+        refuseTooLarge();
     return false;
 }
 

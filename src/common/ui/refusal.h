@@ -154,9 +154,10 @@ public:
     // Refuses the press at largest() with "数值过大".
     void refuseTooLarge();
     // Writes `plan`, the press's plan; where a result cannot be shown (not
-    // finite, too large), writes nothing and refuses as refuseTooLarge.
-    // True when written.
-    bool commit(WritePlan& plan);
+    // finite, too large), writes nothing and refuses with "数值过大" at
+    // `blame`, the input the calculation names as making it so, or else at
+    // largest(). The one way a press ends. True when written.
+    bool commit(WritePlan& plan, QWidget* blame = nullptr);
 
 private:
     // Reads `text`; a fault refuses at `control`.

@@ -62,6 +62,17 @@ void WritePlan::signSingle(QLineEdit* box, std::optional<float> v) {
 
 void WritePlan::text(QLineEdit* box, const QString& t) { stageText(box, t); }
 
+void WritePlan::text(QLineEdit* box, const std::optional<QString>& t) {
+    if (t)
+        text(box, *t);
+    else
+        missing(box);
+}
+
+void WritePlan::text(QLineEdit* box, const std::optional<std::string>& t) {
+    text(box, t ? std::optional(QString::fromStdString(*t)) : std::nullopt);
+}
+
 void WritePlan::missing(QLineEdit* box) { text(box, missingText()); }
 
 std::optional<QString> WritePlan::shownText(const QLineEdit* box) const {

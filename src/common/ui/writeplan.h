@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,8 +63,11 @@ public:
     void sign(QLineEdit* box, std::optional<double> v);
     void plainSingle(QLineEdit* box, std::optional<float> v);
     void signSingle(QLineEdit* box, std::optional<float> v);
-    // A literal text, written as it stands.
+    // A literal text, written as it stands; a table text the inputs on
+    // screen may have none of: "--" without one.
     void text(QLineEdit* box, const QString& t);
+    void text(QLineEdit* box, const std::optional<QString>& t);
+    void text(QLineEdit* box, const std::optional<std::string>& t);
     // "--": the inputs on screen have no value for this box.
     void missing(QLineEdit* box);
     // Marks the plan as not writable: commit() will write nothing.
