@@ -123,14 +123,10 @@ void Form16::Command11_Click() {
                                               Text16, Text17, Text18, Text19, Text20, Text21, bx ? Text28 : Text22,
                                               Text26, Text27};
     WritePlan plan(in);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (row)
-            plan.text(boxes[i], fromView(row->texts[i]));
-        else
-            plan.missing(boxes[i]);
-    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        plan.text(boxes[i], row ? std::optional(fromView(row->texts[i])) : std::nullopt);
     plan.missing(bx ? Text22 : Text28);
-    plan.commit();
+    in.commit(plan);
     if (!row) showNote(*bore, notes::noStandardSize());
 }
 

@@ -57,7 +57,7 @@ void showTime(QLineEdit* box, const std::array<QRadioButton*, Rows>& rows,
     if (!in.ok()) return;
     WritePlan plan(in);
     plan.text(box, fromView(time(*row, *column)));
-    plan.commit();
+    in.commit(plan);
 }
 
 // Result box: centred, bold "宋体" 10.5 in dark blue.

@@ -51,5 +51,5 @@ void Form9::List1_Click() {
     plan.text(HRA, fromView(r.hra));
     plan.text(HV, fromView(r.hv));
     plan.text(QD, fromView(r.strength));
-    plan.commit();
+    in.commit(plan);
 }

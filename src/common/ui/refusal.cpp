@@ -358,16 +358,4 @@ bool tableTextOrKept(WritePlan& plan, QLineEdit* box, const std::optional<QStrin
     return false;
 }
 
-QLineEdit* largestOf(std::initializer_list<std::pair<QLineEdit*, std::optional<double>>> inputs) {
-    QLineEdit* box = nullptr;
-    double largest = -1;
-    for (const auto& [b, v] : inputs) {
-        if (v && std::fabs(*v) > largest) {
-            largest = std::fabs(*v);
-            box = b;
-        }
-    }
-    return box;
-}
-
 }  // namespace quorvil

@@ -22,9 +22,7 @@
 
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -191,9 +189,5 @@ std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, s
 // The same of a box that only shows its table's text: the row's text, or
 // the user's own typing, or "--". True when the box then holds a value.
 bool tableTextOrKept(WritePlan& plan, QLineEdit* box, const std::optional<QString>& row);
-
-// The box whose number is largest in magnitude, where a result too large to
-// show comes from; inputs without a number are passed over.
-QLineEdit* largestOf(std::initializer_list<std::pair<QLineEdit*, std::optional<double>>> inputs);
 
 }  // namespace quorvil

@@ -8,7 +8,12 @@
 
 namespace quorvil {
 
+namespace {
+
+// What a box shows where the inputs on screen give it no value.
 QString missingText() { return QStringLiteral("--"); }
+
+}  // namespace
 
 void WritePlan::stageText(QLineEdit* box, const QString& t) {
     if (press_ && !press_->writes(box))

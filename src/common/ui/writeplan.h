@@ -35,9 +35,6 @@ class QLineEdit;
 
 namespace quorvil {
 
-// What a box shows where the inputs on screen give it no value.
-QString missingText();
-
 class Inputs;
 
 class WritePlan {

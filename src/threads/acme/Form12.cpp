@@ -131,7 +131,7 @@ void Form12::ListN_Click() {
     // the wire and M value of the size picked before.
     plan.plain(N[26], s.wireMm);
     plan.plain(N[27], s.mValueMm);
-    plan.commit();
+    in.commit(plan);
 }
 
 void Form12::Command1_Click(QPushButton* pressed) { printWindow(this, pressed); }

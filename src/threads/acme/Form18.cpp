@@ -19,7 +19,6 @@
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
-#include "common/units.h"
 #include "threads/acme/stubacme.h"
 #include "threads/common/inchinputs.h"
 #include "threads/common/inchsizeentry.h"
@@ -158,12 +157,7 @@ void Form18::Command5_Click() {
     plan.plain(s[26], L.intMinorMax);
     plan.plain(s[27], L.intMinorMinMm);
     plan.plain(s[28], L.intMinorTolMm);
-    // A result too large to show comes from a large size (a pitch coarse
-    // enough for one has left no minor diameter): refused at the larger.
-    if (!plan.commit())
-        in.refuse(largestOf({{inch::largeSizePart(txts1, txts2, txts3), D * kMillimetresPerInch},
-                             {s4, kMillimetresPerInch / n}}),
-                  notes::tooLarge());
+    in.commit(plan, inch::boxOf(inch::tooLargeInput(D, n), {txts1, txts2, txts3, s4}));
 }
 
 void Form18::Commandacme_Click(QPushButton* pressed) { printWindow(this, pressed); }

@@ -15,7 +15,6 @@
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
-#include "common/units.h"
 #include "threads/acme/acmeclass.h"
 #include "threads/acme/acmelimits.h"
 #include "threads/common/inchgauge.h"
@@ -235,18 +234,17 @@ void Form21::Command5_Click() {
     inch::stageOverWire(in, plan, Text5, w19, m.second);
     gauge_->stage(in, plan, gaugeBlock(cls, *n, e, i, preferred, gaugeTol.noGo), Text1, gaugeTol);
 
-    // A result over a wire with no finite number has refused already. A
-    // result too large to show comes from a large size or a large wire or
-    // tolerance the user typed (a pitch coarse enough for one has left no
-    // minor diameter): refused at the largest.
-    if (in.ok() && !plan.commit())
-        in.refuse(largestOf({{inch::largeSizePart(txtw1, txtw2, txtw3), *D * kMillimetresPerInch},
-                             {w4, kMillimetresPerInch / *n},
-                             {Text1, preferred},
-                             {w19, second},
-                             {gauge_->box(inch::GaugeFrame::Role::GoTolerance), gaugeTol.go},
-                             {gauge_->box(inch::GaugeFrame::Role::NoGoTolerance), gaugeTol.noGo}}),
-                  notes::tooLarge());
+    // A result over a wire with no finite number has refused already.
+    if (!in.ok()) return;
+    const inch::PressBoxes boxes{txtw1,
+                                 txtw2,
+                                 txtw3,
+                                 w4,
+                                 Text1,
+                                 w19,
+                                 gauge_->box(inch::GaugeFrame::Role::GoTolerance),
+                                 gauge_->box(inch::GaugeFrame::Role::NoGoTolerance)};
+    in.commit(plan, inch::boxOf(inch::tooLargeInput(*D, *n, {preferred, second, gaugeTol.go, gaugeTol.noGo}), boxes));
 }
 
 // The limits of size.

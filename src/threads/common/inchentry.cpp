@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "common/numtext.h"
+#include "common/toolarge.h"
+#include "common/units.h"
 
 namespace quorvil::inch {
 
@@ -45,6 +47,15 @@ std::optional<float> threadsPerInchSingle(double n) {
     const std::optional<float> held = toSingle(n);
     if (!held || !(*held > 0.0f) || !std::isfinite(1.0f / *held)) return std::nullopt;
     return held;
+}
+
+PressInput tooLargeInput(double inches, double threadsPerInch, const PressLengths& lengths) {
+    return largestShare<PressInput>({{PressInput::Size, inches * kMillimetresPerInch},
+                                     {PressInput::ThreadsPerInch, kMillimetresPerInch / threadsPerInch},
+                                     {PressInput::PreferredWire, lengths.preferredWire},
+                                     {PressInput::SecondWire, lengths.secondWire},
+                                     {PressInput::GoTolerance, lengths.goTolerance},
+                                     {PressInput::NoGoTolerance, lengths.noGoTolerance}});
 }
 
 }  // namespace quorvil::inch

@@ -62,4 +62,21 @@ EntryBox nonPositivePart(MixedFraction f);
 // vanishes (1e99 threads per inch) or has no value (1e-320).
 std::optional<float> threadsPerInchSingle(double n);
 
+// The inputs of an inch thread press that may make a result too large to
+// show.
+enum class PressInput { Size, ThreadsPerInch, PreferredWire, SecondWire, GoTolerance, NoGoTolerance };
+
+// The lengths (mm) a press takes from its wire and gauge tolerance boxes;
+// no value where the press has none.
+struct PressLengths {
+    std::optional<double> preferredWire, secondWire, goTolerance, noGoTolerance;
+};
+
+// The input a result too large to show comes from. Every length of the
+// thread is the size, the pitch (25.4 / n) or a wire or tolerance scaled by
+// a factor of about one, so the input bringing the largest length in
+// millimetres is at fault (a pitch coarse enough to outweigh the size has
+// left no minor diameter and been refused before).
+PressInput tooLargeInput(double inches, double threadsPerInch, const PressLengths& lengths = {});
+
 }  // namespace quorvil::inch

@@ -20,6 +20,18 @@ QLineEdit* largeSizePart(QLineEdit* whole, QLineEdit* numerator, QLineEdit* deno
     return entryBox(oversizedPart({part(whole), part(numerator), part(denominator)}), whole, numerator, denominator);
 }
 
+QLineEdit* boxOf(PressInput input, const PressBoxes& boxes) {
+    switch (input) {
+    case PressInput::Size: return largeSizePart(boxes.whole, boxes.numerator, boxes.denominator);
+    case PressInput::ThreadsPerInch: return boxes.threadsPerInch;
+    case PressInput::PreferredWire: return boxes.preferredWire;
+    case PressInput::SecondWire: return boxes.secondWire;
+    case PressInput::GoTolerance: return boxes.goTolerance;
+    case PressInput::NoGoTolerance: return boxes.noGoTolerance;
+    }
+    return boxes.threadsPerInch;
+}
+
 std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
     const std::optional<FractionParts> parts = in.fraction(whole, numerator, denominator);
     if (!parts) return std::nullopt;

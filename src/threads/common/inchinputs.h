@@ -34,6 +34,22 @@ QLineEdit* entryBox(EntryBox part, QLineEdit* whole, QLineEdit* numerator, QLine
 // press refuses there.
 QLineEdit* largeSizePart(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
+// The boxes of an inch thread press's inputs (tooLargeInput); a press
+// without wire or gauge tolerance boxes leaves those out.
+struct PressBoxes {
+    QLineEdit* whole;
+    QLineEdit* numerator;
+    QLineEdit* denominator;
+    QLineEdit* threadsPerInch;
+    QLineEdit* preferredWire = nullptr;
+    QLineEdit* secondWire = nullptr;
+    QLineEdit* goTolerance = nullptr;
+    QLineEdit* noGoTolerance = nullptr;
+};
+
+// The box of `input`: of the size, the part that makes it large.
+QLineEdit* boxOf(PressInput input, const PressBoxes& boxes);
+
 // How a window reads its threads-per-inch box: the whole text one number,
 // or its leading number ("8牙" is 8).
 enum class Reading { Strict, Lenient };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "common/toolarge.h"
 #include "common/units.h"
 
 namespace quorvil {
@@ -36,6 +37,17 @@ std::optional<double> bestWireDiameter(FlankAngle angle, Pitch P) {
     if (angle.degrees == 0) return std::nullopt;
     const double c = std::cos(threeWireHalfAngle(angle));
     return finiteValue(P.mm / (c + c));
+}
+
+ThreeWireInput threeWireTooLargeInput(FlankAngle angle, PitchDiameter E, Wire w, Pitch P) {
+    const double h = threeWireHalfAngle(angle);
+    if (!showable(1 / std::sin(h)) || !showable(1 / std::tan(h))) return ThreeWireInput::Angle;
+    return largestShare<ThreeWireInput>(
+        {{ThreeWireInput::Wire, w.mm}, {ThreeWireInput::Pitch, P.mm}, {ThreeWireInput::PitchDiameter, E.mm}});
+}
+
+ThreeWireInput bestWireTooLargeInput(FlankAngle angle, Pitch) {
+    return showable(1 / std::cos(threeWireHalfAngle(angle))) ? ThreeWireInput::Pitch : ThreeWireInput::Angle;
 }
 
 // clang-format off

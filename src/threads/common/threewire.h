@@ -82,6 +82,17 @@ double threeWireM(HalfAngle h, PitchDiameter E, Wire w, Pitch P);
 // result would not be finite.
 std::optional<double> bestWireDiameter(FlankAngle angle, Pitch P);
 
+// The inputs of the general formulas (threeWireM, bestWireDiameter) that may
+// make a result too large to show.
+enum class ThreeWireInput { Angle, Wire, Pitch, PitchDiameter };
+
+// Of the M value: the angle when it lies so near 0 that 1 / sin h or
+// 1 / tan h alone is too large, else the input bringing the largest length.
+ThreeWireInput threeWireTooLargeInput(FlankAngle angle, PitchDiameter E, Wire w, Pitch P);
+// Of the best wire: the angle when 1 / cos h alone is too large, else the
+// pitch.
+ThreeWireInput bestWireTooLargeInput(FlankAngle angle, Pitch P);
+
 // The 32 standard wire diameters in mm, as the lists show them.
 extern const std::array<std::string_view, 32> kStandardWires;
 

@@ -206,7 +206,9 @@ void Form15::Command1_Click() {
     stageGaugeBlock(plan, plugGauges(D, P, gaugeTd2, wire1, wire2));
     stageTapping(plan, tappingData(D, P));
     plan.text(w10, boxText(w1));
-    if (!plan.commit()) in.refuse(largestOf({{w1, D}, {w2, P}, {w15, wire1}, {w19, wire2}}), notes::tooLarge());
+    // A result too large to show comes from the largest number read: the
+    // size, the pitch, or a wire or tolerance the user typed.
+    in.commit(plan);
 }
 
 void Form15::stageTapping(WritePlan& plan, const TappingData& tap) {
@@ -291,18 +293,6 @@ void Form15::buildExternalPage(QWidget* page) {
     connect(print, &QPushButton::clicked, this, [this, print] { CommandMD_Click(print); });
 }
 
-namespace {
-
-// A table text, or "--" where the picked size has none.
-void stageText(WritePlan& plan, QLineEdit* box, const std::optional<std::string>& text) {
-    if (text)
-        plan.text(box, QString::fromStdString(*text));
-    else
-        plan.missing(box);
-}
-
-}  // namespace
-
 // A size the class does not cover shows "--", never the limits of an
 // earlier size. Nothing picked, a series header or the blank last item is
 // no size at all: the click refuses at the list.
@@ -312,10 +302,10 @@ void Form15::fillLimits(ExternalClass cls) {
     if (!in.require(isSizePosition(position), Combo1, notes::pickSize())) return;
     const std::optional<LimitsTexts> row = externalLimits(position, cls);
     WritePlan plan(in);
-    stageText(plan, M11, row ? std::optional(row->major) : std::nullopt);
-    stageText(plan, M12, row ? std::optional(row->pitch) : std::nullopt);
-    stageText(plan, M13, row ? std::optional(row->minor) : std::nullopt);
-    plan.commit();
+    plan.text(M11, row ? std::optional(row->major) : std::nullopt);
+    plan.text(M12, row ? std::optional(row->pitch) : std::nullopt);
+    plan.text(M13, row ? std::optional(row->minor) : std::nullopt);
+    in.commit(plan);
 }
 
 void Form15::Op6hh_Click() { fillLimits(ExternalClass::c6h); }
@@ -334,11 +324,11 @@ void Form15::CommandM_Click() {
     if (!in.require(isSizePosition(position), Combo1, notes::pickSize())) return;
     const std::optional<MValues> m = metricMValues(position);
     WritePlan plan(in);
-    stageText(plan, M14, m ? std::optional(m->wire1) : std::nullopt);
-    stageText(plan, M15, m ? std::optional(m->m1) : std::nullopt);
-    stageText(plan, M16, m ? m->wire2 : std::nullopt);
-    stageText(plan, M17, m ? m->m2 : std::nullopt);
-    plan.commit();
+    plan.text(M14, m ? std::optional(m->wire1) : std::nullopt);
+    plan.text(M15, m ? std::optional(m->m1) : std::nullopt);
+    plan.text(M16, m ? m->wire2 : std::nullopt);
+    plan.text(M17, m ? m->m2 : std::nullopt);
+    in.commit(plan);
 }
 
 void Form15::CommandMQ_Click() {

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
 #include <optional>
 
 #include "common/numtext.h"
@@ -144,20 +143,18 @@ void Form11::Command2_Click() {
     // less: no worm.
     if (in.ok()) in.require(wormModuleFits(*d1, *m), txtmc, notes::moduleTooLarge());
     if (!in.ok()) return;
-    // A result too large to hold or to show: from a module so small that the
-    // diameter quotient is, else from the larger of the two sizes.
-    const auto tooLarge = [&] {
-        const bool moduleTooSmall = !showable(double(*d1) / *m) && *m < 1;
-        in.refuse(moduleTooSmall ? txtmc : largestOf({{txtdf, *d1}, {txtmc, *m}}), notes::tooLarge());
-    };
+    // A result too large to hold or to show is refused where the
+    // calculation says it comes from.
+    QLineEdit* const blame = wormTooLargeInput(*d1, *m) == WormInput::Module ? txtmc : txtdf;
+    WritePlan plan(in);
     const auto r = wormDimensions(*d1, *m, *z1);
     if (!r) {
-        tooLarge();
+        plan.reject();
+        in.commit(plan, blame);
         return;
     }
 
     // A module without a wire row shows "--" for the wire and the M value.
-    WritePlan plan(in);
     plan.signSingle(txtd0, r->wire);
     plan.signSingle(txtm5, r->overWires);
     plan.signSingle(txttn, r->normalPitch);
@@ -179,7 +176,7 @@ void Form11::Command2_Click() {
         plan.sign(txtc10, r->leadAngle.degrees);
     plan.sign(txtc20, r->leadAngle.minutes);
     plan.sign(txtc30, r->leadAngle.seconds);
-    if (!plan.commit()) tooLarge();
+    in.commit(plan, blame);
 }
 
 void Form11::Command1_Click(QPushButton* pressed) { printWindow(this, pressed); }

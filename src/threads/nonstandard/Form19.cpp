@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <tuple>
@@ -388,16 +387,16 @@ void Form19::Command1_Click() {
     };
     plan.plain(w[16], mOver(wire1));
     plan.plain(w[20], mOver(wire2));
-    if (!plan.ok()) {
-        // The major-diameter tolerance divides by the root of the pitch: a
-        // pitch so fine that this term alone is too large to show is the
-        // fault, else the largest input.
-        const bool pitchTooFine = !showable(3.15 / std::sqrt(*P) / 1000);
-        in.refuse(pitchTooFine ? w[2] : largestOf({{w[1], d}, {w[2], P}, {w[15], wire1}, {w[19], wire2}}),
-                  notes::tooLarge());
-        return;
-    }
-    plan.commit();
+    const auto blame = [&] {
+        switch (metric60::tooLargeInput(*d, *P, wire1, wire2)) {
+        case metric60::Input::Diameter: return w[1];
+        case metric60::Input::Pitch: return w[2];
+        case metric60::Input::PreferredWire: return w[15];
+        case metric60::Input::SecondWire: return w[19];
+        }
+        return w[2];
+    };
+    in.commit(plan, blame());
 }
 
 // The limits of the external and internal thread and the tapping data;
@@ -519,11 +518,8 @@ void Form19::Command2_Click() {
     put(34, r.minorLower);
     put(40, r.d3);
     put(41, r.d3);
-    if (!plan.ok()) {
-        in.refuse(largestOf({{t[1], *d}, {t[2], *P}}), notes::tooLarge());
-        return;
-    }
-    plan.commit();
+    // A result too large to show comes from the larger of the two sizes.
+    in.commit(plan);
 }
 
 // ---- Printing ---------------------------------------------------------------

@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
 #include <optional>
 
-#include "common/numtext.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
@@ -129,7 +127,8 @@ void showBestWire(QLineEdit* angleBox, QLineEdit* pitchBox, bool threadsPerInch,
         plan.plain(result, *wire);
     else
         plan.reject();
-    if (!plan.commit()) in.refuse(largestOf({{angleBox, *angle}, {pitchBox, *pitch}}), notes::tooLarge());
+    const bool angleFault = bestWireTooLargeInput(FlankAngle{*angle}, Pitch{*pitch}) == ThreeWireInput::Angle;
+    in.commit(plan, angleFault ? angleBox : pitchBox);
 }
 
 // The M value of one frame. A wire, a pitch and a pitch diameter are sizes,
@@ -148,14 +147,16 @@ void showOverWires(QLineEdit* wireBox, QLineEdit* angleBox, QLineEdit* pitchBox,
         plan.plain(result, *m);
     else
         plan.reject();
-    if (plan.commit()) return;
-    // An angle so near 0 that its cosecant or cotangent alone is too large
-    // to show, or else the largest length.
-    const double h = threeWireHalfAngle(FlankAngle{*angle});
-    const bool angleFault = !showable(1 / std::sin(h)) || !showable(1 / std::tan(h));
-    in.refuse(
-        angleFault ? angleBox : largestOf({{wireBox, *wire}, {pitchBox, *pitch}, {pitchDiameterBox, *pitchDiameter}}),
-        notes::tooLarge());
+    const auto blame = [&]() -> QLineEdit* {
+        switch (threeWireTooLargeInput(FlankAngle{*angle}, PitchDiameter{*pitchDiameter}, Wire{*wire}, Pitch{*pitch})) {
+        case ThreeWireInput::Angle: return angleBox;
+        case ThreeWireInput::Wire: return wireBox;
+        case ThreeWireInput::Pitch: return pitchBox;
+        case ThreeWireInput::PitchDiameter: return pitchDiameterBox;
+        }
+        return angleBox;
+    };
+    in.commit(plan, blame());
 }
 
 }  // namespace

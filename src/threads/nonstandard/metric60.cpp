@@ -5,6 +5,7 @@
 #include <span>
 
 #include "common/numtext.h"
+#include "common/toolarge.h"
 #include "threads/common/tolerance.h"
 
 namespace quorvil::nonstandard::metric60 {
@@ -27,6 +28,10 @@ constexpr DiameterRange kRanges[] = {
     {185, 338.86f},
 };
 
+// The term of the major-diameter tolerance that grows as the pitch gets
+// finer: 3.15 / sqrt(P).
+double majorRootTerm(double P) { return 3.15 / std::sqrt(P); }
+
 }  // namespace
 
 float representativeDiameter(double d) { return bandFrom(d, std::span<const DiameterRange>(kRanges)).dr; }
@@ -40,7 +45,7 @@ Results compute(double d, double P, ExternalClass external, InternalClass intern
 
     // External thread: es = -(11P + c)/1000, c 30 for 6f and 15 for 6g.
     const double Td2 = 90 * p04 * dr01 / 1000;
-    const double rootTerm = 3.15 / std::sqrt(P);
+    const double rootTerm = majorRootTerm(P);
     if (external == ExternalClass::c6h) {
         r.es = 0;
         r.majorLower = -(180 * powP23(P) - rootTerm) / 1000;
@@ -91,6 +96,15 @@ Gauges gauges(double d, double P, double TD2, const std::optional<GaugeTolerance
     k.goWear = -(g->T / 2 + g->W);
     k.noGoWear = -(g->T / 2 + g->W2);
     return k;
+}
+
+Input tooLargeInput(double d, double P, std::optional<double> preferredWire, std::optional<double> secondWire) {
+    // The root term enters the results in thousandths of a millimetre.
+    if (!showable(majorRootTerm(P) / 1000)) return Input::Pitch;
+    return largestShare<Input>({{Input::Diameter, d},
+                                {Input::Pitch, P},
+                                {Input::PreferredWire, preferredWire},
+                                {Input::SecondWire, secondWire}});
 }
 
 }  // namespace quorvil::nonstandard::metric60

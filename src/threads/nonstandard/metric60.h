@@ -54,6 +54,15 @@ Results compute(double d, double P, ExternalClass external, InternalClass intern
 // and the gauges' minor limit). A coarser pitch makes no thread.
 bool pitchFits(const Results& r);
 
+// The inputs of the tab that may make a result too large to show.
+enum class Input { Diameter, Pitch, PreferredWire, SecondWire };
+
+// The input a result too large to show comes from: the pitch when it is so
+// fine that the major-diameter tolerance's term 3.15 / sqrt(P) alone is too
+// large, else the one bringing the largest length (the wires only over the
+// M values).
+Input tooLargeInput(double d, double P, std::optional<double> preferredWire, std::optional<double> secondWire);
+
 // GO and NO-GO thread plug gauges of the internal thread: the metric gauge
 // block, with the wear limits shown as deviations from the pitch sizes
 // beside them (not as sizes), and the NO-GO gauge wearing by the second

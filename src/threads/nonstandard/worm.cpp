@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/numtext.h"
+#include "common/toolarge.h"
 #include "threads/common/threewire.h"
 
 namespace quorvil::nonstandard {
@@ -107,6 +108,12 @@ std::optional<WormDimensions> wormDimensions(float referenceDiameter, float modu
     if (!single.fit() || !finiteValue(leadDegrees)) return std::nullopt;
     r.leadAngle = toDegMinSec(leadDegrees);
     return r;
+}
+
+WormInput wormTooLargeInput(float referenceDiameter, float module) {
+    // A diameter too large to show is at fault however small the module.
+    if (showable(referenceDiameter) && !showable(double(referenceDiameter) / module)) return WormInput::Module;
+    return largestShare<WormInput>({{WormInput::ReferenceDiameter, referenceDiameter}, {WormInput::Module, module}});
 }
 
 }  // namespace quorvil::nonstandard

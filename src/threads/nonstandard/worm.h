@@ -63,4 +63,12 @@ bool wormModuleFits(float referenceDiameter, float module);
 // measurement over no wire would be wrong.
 std::optional<WormDimensions> wormDimensions(float referenceDiameter, float module, float starts);
 
+// The inputs that may make a dimension too large to hold or to show.
+enum class WormInput { ReferenceDiameter, Module };
+
+// The module when it is so small that the diameter quotient d1 / m is too
+// large though the diameter is not, else the larger of the two sizes (the starts only turn the
+// lead angle, which stays below 90 degrees).
+WormInput wormTooLargeInput(float referenceDiameter, float module);
+
 }  // namespace quorvil::nonstandard

@@ -182,6 +182,5 @@ void Form22::Command1_Click() {
     // A result too large to show comes from a huge size (threads per inch
     // so few that the thread is deeper than any part have left no minor
     // diameter).
-    if (!plan.commit())
-        in.refuse(britishSizeOutweighsPitch(*inches, *n) ? sizeBox(inch::oversizedPart(f)) : w4, notes::tooLarge());
+    in.commit(plan, britishSizeOutweighsPitch(*inches, *n) ? sizeBox(inch::oversizedPart(f)) : w4);
 }

@@ -45,7 +45,7 @@ void showRow(QListWidget* list, std::vector<std::string> (*texts)(std::size_t), 
     if (t.size() != boxes.size()) qFatal("Form7: row %d gives %zu texts for %zu boxes", *row, t.size(), boxes.size());
     WritePlan plan(in);
     for (std::size_t i = 0; i < boxes.size(); ++i) plan.text(boxes[i], QString::fromStdString(t[i]));
-    plan.commit();
+    in.commit(plan);
 }
 
 // The labelled boxes of a data frame: one box per row, its label before it.

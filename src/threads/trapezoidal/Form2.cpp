@@ -227,10 +227,10 @@ void Form2::showLimits(ExternalClass cls) {
     const auto texts = trapezoidal::externalLimits(position, cls);
     WritePlan plan(in);
     // A size without rows in the tables shows "--" in each box.
-    plan.text(T1, texts ? QString::fromStdString(texts->major) : missingText());
-    plan.text(T2, texts ? QString::fromStdString(texts->pitch) : missingText());
-    plan.text(T3, texts ? QString::fromStdString(texts->minor) : missingText());
-    plan.commit();
+    plan.text(T1, texts ? std::optional(texts->major) : std::nullopt);
+    plan.text(T2, texts ? std::optional(texts->pitch) : std::nullopt);
+    plan.text(T3, texts ? std::optional(texts->minor) : std::nullopt);
+    in.commit(plan);
 }
 
 void Form2::CommandT7h_Click() { showLimits(ExternalClass::c7h); }
@@ -249,7 +249,7 @@ void Form2::CommandTM_Click() {
     plan.plain(T5, row ? std::optional(row->m1) : std::nullopt);
     plan.plain(T6, row ? std::optional(row->wire2) : std::nullopt);
     plan.plain(T7, row ? std::optional(row->m2) : std::nullopt);
-    plan.commit();
+    in.commit(plan);
 }
 
 void Form2::CommandT1_Click() {
@@ -292,12 +292,10 @@ void Form2::Command1_Click() {
     tableTextOrKept(plan, Text1, goLength);
     tableTextOrKept(plan, Text2, noGoLength);
     stageInternal(plan, r);
-    if (!plan.commit()) {
-        // A wire from the table never makes a result too large; a typed one may.
-        const std::optional<double> typedW1 = rowWires ? std::nullopt : w1;
-        const std::optional<double> typedW2 = rowWires ? std::nullopt : w2;
-        in.refuse(largestOf({{Text3, d}, {Text4, P}, {Text5, typedW1}, {Text10, typedW2}}), notes::tooLarge());
-    }
+    // A result too large to show comes from the largest number read: the
+    // size, the pitch, or a wire the user typed (a wire from the table never
+    // makes one).
+    in.commit(plan);
 }
 
 void Form2::stageInternal(WritePlan& plan, const trapezoidal::InternalResult& r) {

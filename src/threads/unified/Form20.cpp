@@ -259,13 +259,9 @@ void Form20::Command1_Click() {
     const std::optional<float> DRead = inch::readThreadSize(in, txtw1, txtw2, txtw3);
     if (!in.ok()) return;
     const float n = *nRead, D = *DRead;
-    // A result too large to show comes from a large size or a large wire or
-    // tolerance the user typed (a pitch coarse enough for one leaves no
-    // minor diameter, refused first): refused at the largest.
-    const double sizeMm = D * kMillimetresPerInch, pitchMm = kMillimetresPerInch / n;
-    QLineEdit* const sizeBox = inch::largeSizePart(txtw1, txtw2, txtw3);
+    inch::PressBoxes boxes{txtw1, txtw2, txtw3, txtw4};
     const std::optional<float> T = baseTolerance(D, n, lengthOfEngagement(n, D));
-    if (!T) return in.refuse(largestOf({{sizeBox, sizeMm}, {txtw4, pitchMm}}), notes::tooLarge());
+    if (!T) return in.refuse(inch::boxOf(inch::tooLargeInput(D, n), boxes), notes::tooLarge());
     const ThreadClass cls = selectedClass();
     const Limits L = limits(cls, D, n, *T);
     if (pitchTooCoarse(D, n, L)) return in.refuse(txtw4, notes::pitchTooCoarse());
@@ -296,14 +292,12 @@ void Form20::Command1_Click() {
     plan.plain(w31, tp.tappedDepth);
 
     // A result over a wire with no finite number has refused already.
-    if (in.ok() && !plan.commit())
-        in.refuse(largestOf({{sizeBox, sizeMm},
-                             {txtw4, pitchMm},
-                             {Text1, preferred},
-                             {Text5, second},
-                             {gauge_->box(inch::GaugeFrame::Role::GoTolerance), gaugeTol.go},
-                             {gauge_->box(inch::GaugeFrame::Role::NoGoTolerance), gaugeTol.noGo}}),
-                  notes::tooLarge());
+    if (!in.ok()) return;
+    boxes.preferredWire = Text1;
+    boxes.secondWire = Text5;
+    boxes.goTolerance = gauge_->box(inch::GaugeFrame::Role::GoTolerance);
+    boxes.noGoTolerance = gauge_->box(inch::GaugeFrame::Role::NoGoTolerance);
+    in.commit(plan, inch::boxOf(inch::tooLargeInput(D, n, {preferred, second, gaugeTol.go, gaugeTol.noGo}), boxes));
 }
 
 // Thread depths and tool tips, the limits of size of the class.

@@ -26,6 +26,8 @@ private slots:
     void refusedSizePointsAtItsPart_data();
     void refusedSizePointsAtItsPart();
     void threadsPerInch();
+    void tooLargeInput_data();
+    void tooLargeInput();
     void pitchTolerance_data();
     void pitchTolerance();
     void majorAllowances_data();
@@ -110,6 +112,38 @@ void TestInch::threadsPerInch() {
     QVERIFY(!threadsPerInchSingle(1e99));
     QVERIFY(!threadsPerInchSingle(1e-45));
     QVERIFY(!threadsPerInchSingle(1e-50));
+}
+
+// A result too large to show is blamed on the input bringing the largest
+// length in millimetres: the size as 25.4 D, the threads per inch as their
+// pitch 25.4 / n, so a tiny count outweighs a size larger in inches.
+void TestInch::tooLargeInput_data() {
+    QTest::addColumn<double>("inches");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<std::optional<double>>("wire");
+    QTest::addColumn<std::optional<double>>("noGoTolerance");
+    QTest::addColumn<int>("blamed");  // PressInput
+    const std::optional<double> none;
+    QTest::newRow("size") << 1e14 << 8.0 << none << none << int(PressInput::Size);
+    // 1e14 inches are 2.54e15 mm; 1e-15 threads per inch make a pitch of
+    // 2.54e16 mm, and 1e15 threads per inch one of 2.54e-14 mm.
+    QTest::newRow("pitch of a tiny count") << 1e14 << 1e-15 << none << none << int(PressInput::ThreadsPerInch);
+    QTest::newRow("count above the size in inches") << 1e14 << 1e15 << none << none << int(PressInput::Size);
+    QTest::newRow("typed wire") << 1.0 << 8.0 << std::optional(1e15) << none << int(PressInput::PreferredWire);
+    QTest::newRow("typed tolerance") << 1.0 << 8.0 << std::optional(0.5) << std::optional(-1e16)
+                                     << int(PressInput::NoGoTolerance);
+}
+
+void TestInch::tooLargeInput() {
+    QFETCH(double, inches);
+    QFETCH(double, n);
+    QFETCH(std::optional<double>, wire);
+    QFETCH(std::optional<double>, noGoTolerance);
+    QFETCH(int, blamed);
+    PressLengths lengths;
+    lengths.preferredWire = wire;
+    lengths.noGoTolerance = noGoTolerance;
+    QCOMPARE(int(quorvil::inch::tooLargeInput(inches, n, lengths)), blamed);
 }
 
 // Which box a size that cannot be used points at.

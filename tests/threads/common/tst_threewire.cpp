@@ -23,6 +23,8 @@ private slots:
     void noValue();
     void standardWires();
     void threadAngle();
+    void tooLargeInput_data();
+    void tooLargeInput();
 };
 
 void TestThreeWire::bestWire_data() {
@@ -127,6 +129,43 @@ void TestThreeWire::threadAngle() {
         QVERIFY2(isThreadAngle(FlankAngle{a}), qPrintable(QString::number(a)));
     for (double a : {0.0, -0.0, 180.0, 270.0, -60.0, std::numeric_limits<double>::quiet_NaN()})
         QVERIFY2(!isThreadAngle(FlankAngle{a}), qPrintable(QString::number(a)));
+}
+
+// Which input a result too large to show is blamed on: the angle where its
+// own term is too large, else the largest length.
+void TestThreeWire::tooLargeInput_data() {
+    QTest::addColumn<bool>("bestWire");  // else the M value
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("pitchDiameter");
+    QTest::addColumn<double>("wire");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<int>("blamed");  // ThreeWireInput
+    const int angle = int(ThreeWireInput::Angle), wire = int(ThreeWireInput::Wire), pitch = int(ThreeWireInput::Pitch),
+              pitchDiameter = int(ThreeWireInput::PitchDiameter);
+    // 1 / sin and 1 / tan of an angle so near 0 outweigh any length.
+    QTest::newRow("M: angle near 0") << false << 1e-300 << 1e300 << 1.0 << 1.0 << angle;
+    QTest::newRow("M: wire") << false << 60.0 << 18.0 << 1e300 << 2.0 << wire;
+    QTest::newRow("M: pitch, negative") << false << 60.0 << 18.0 << 1.0 << -1e300 << pitch;
+    QTest::newRow("M: pitch diameter") << false << 60.0 << 1e300 << 1.0 << 2.0 << pitchDiameter;
+    // With pi as 3.1415 the half angle of 180 degrees stays below a right
+    // angle (1 / cos is about 21600): the pitch is at fault.
+    QTest::newRow("best wire: pitch, even at 180") << true << 180.0 << 0.0 << 0.0 << 1e300 << pitch;
+    // A half angle of a right angle in that arithmetic: 1 / cos alone is
+    // too large.
+    QTest::newRow("best wire: right half angle") << true << 180 * (M_PI / kThreeWirePi) << 0.0 << 0.0 << 1.0 << angle;
+}
+
+void TestThreeWire::tooLargeInput() {
+    QFETCH(bool, bestWire);
+    QFETCH(double, angle);
+    QFETCH(double, pitchDiameter);
+    QFETCH(double, wire);
+    QFETCH(double, pitch);
+    QFETCH(int, blamed);
+    const ThreeWireInput input =
+        bestWire ? bestWireTooLargeInput(FlankAngle{angle}, Pitch{pitch})
+                 : threeWireTooLargeInput(FlankAngle{angle}, PitchDiameter{pitchDiameter}, Wire{wire}, Pitch{pitch});
+    QCOMPARE(int(input), blamed);
 }
 
 QTEST_APPLESS_MAIN(TestThreeWire)

@@ -20,6 +20,8 @@ private slots:
     void workedExamples();
     void pitchFits_data();
     void pitchFits();
+    void tooLargeInput_data();
+    void tooLargeInput();
 };
 
 void TestMetric60::representativeDiameterRanges_data() {
@@ -186,6 +188,33 @@ void TestMetric60::pitchFits() {
     QFETCH(bool, fits);
     const Results r = compute(d, P, ExternalClass(external), InternalClass::c5H);
     QCOMPARE(quorvil::nonstandard::metric60::pitchFits(r), fits);
+}
+
+// A result too large to show is blamed on the pitch when it is so fine that
+// 3.15 / sqrt(P) alone is too large, however large the diameter; else on
+// the input bringing the largest length.
+void TestMetric60::tooLargeInput_data() {
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("P");
+    QTest::addColumn<std::optional<double>>("wire1");
+    QTest::addColumn<std::optional<double>>("wire2");
+    QTest::addColumn<int>("blamed");  // Input
+    const std::optional<double> none, w1(1.157);
+    QTest::newRow("pitch so fine") << 1e30 << 1e-40 << w1 << none << int(Input::Pitch);
+    QTest::newRow("fine, but its term shows") << 16.0 << 1e-20 << w1 << none << int(Input::Diameter);
+    QTest::newRow("large diameter") << 1e300 << 2.0 << w1 << none << int(Input::Diameter);
+    QTest::newRow("typed preferred wire") << 16.0 << 2.0 << std::optional(1e300) << none << int(Input::PreferredWire);
+    QTest::newRow("typed second wire, negative")
+        << 16.0 << 2.0 << w1 << std::optional(-1e300) << int(Input::SecondWire);
+}
+
+void TestMetric60::tooLargeInput() {
+    QFETCH(double, d);
+    QFETCH(double, P);
+    QFETCH(std::optional<double>, wire1);
+    QFETCH(std::optional<double>, wire2);
+    QFETCH(int, blamed);
+    QCOMPARE(int(quorvil::nonstandard::metric60::tooLargeInput(d, P, wire1, wire2)), blamed);
 }
 
 QTEST_APPLESS_MAIN(TestMetric60)

@@ -18,6 +18,7 @@ private slots:
     void noDimensions_data();
     void noDimensions();
     void moduleFits();
+    void tooLargeInput();
     void withoutWireRow();
     void workedExamples_data();
     void workedExamples();
@@ -111,6 +112,17 @@ void TestWorm::moduleFits() {
     QVERIFY(!wormModuleFits(12, 5));  // a root diameter of exactly 0
     QVERIFY(!wormModuleFits(3.5f, 2.5f));
     QVERIFY(!wormModuleFits(1, std::numeric_limits<float>::max()));
+}
+
+// A module so small that the diameter quotient alone is too large is at
+// fault, whatever the diameter; else the larger size.
+void TestWorm::tooLargeInput() {
+    QCOMPARE(wormTooLargeInput(20, 1e-20f), WormInput::Module);
+    QCOMPARE(wormTooLargeInput(1e14f, 0.05f), WormInput::Module);
+    // The diameter is too large to show itself: a small module is no fault.
+    QCOMPARE(wormTooLargeInput(1e16f, 0.5f), WormInput::ReferenceDiameter);
+    QCOMPARE(wormTooLargeInput(1e16f, 2), WormInput::ReferenceDiameter);
+    QCOMPARE(wormTooLargeInput(20, 1e30f), WormInput::Module);
 }
 
 void TestWorm::withoutWireRow() {
