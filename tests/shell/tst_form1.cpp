@@ -67,8 +67,9 @@ private slots:
 
 void TestForm1::opensOnAdvertisingPage() {
     auto* tabs = p.get<quorvil::TabContainer>(QStringLiteral("SSTab1"));
-    QCOMPARE(w->windowTitle(), QString::fromUtf8(quorvil::build::kMainCaption));
-    if (!quorvil::build::kPackaged) QCOMPARE(w->windowTitle(), QStringLiteral("Quorvil(版本200912)"));
+    // The packaged build says so in the caption.
+    QCOMPARE(w->windowTitle(), quorvil::build::kPackaged ? QStringLiteral("Quorvil(版本200912打包版)")
+                                                         : QStringLiteral("Quorvil(版本200912)"));
     QCOMPARE(w->size(), QSize(452, 370));
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->tabBar()->tabText(0), QStringLiteral("广告招商位"));
@@ -254,11 +255,10 @@ void TestForm1::launchOpensEachWindowOnce_data() {
     for (int i = 0; i < kWindowCount; ++i) {
         const WindowEntry& e = kWindows[i];
         QCOMPARE(e.launchIndex, i);
-        QCOMPARE(QString::fromUtf8(e.className.data(), qsizetype(e.className.size())),
-                 QStringLiteral("Form%1").arg(i + 2));
+        const QString className = QStringLiteral("Form%1").arg(i + 2);
+        QCOMPARE(QString::fromUtf8(e.className.data(), qsizetype(e.className.size())), className);
         QCOMPARE(QString::fromUtf8(e.caption.data(), qsizetype(e.caption.size())), QString::fromUtf8(captions[i]));
-        QTest::addRow("button %d", i) << i << QString::fromUtf8(e.className.data(), qsizetype(e.className.size()))
-                                      << QString::fromUtf8(captions[i]);
+        QTest::addRow("button %d", i) << i << className << QString::fromUtf8(captions[i]);
     }
 }
 

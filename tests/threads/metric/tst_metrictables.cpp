@@ -18,6 +18,7 @@ private slots:
     void wireLookup();
     void wireTableShape();
     void wireTableWithoutPitch6();
+    void threeWireForm_data();
     void threeWireForm();
     void gaugeTolerance_data();
     void gaugeTolerance();
@@ -110,15 +111,40 @@ void TestMetricTables::wireTableWithoutPitch6() {
     QCOMPARE(w->second, 3.287);
 }
 
+// Worked by hand from the two forms, M = ((E + 0.6495 P) - 1.515 P) + 3 w
+// over a pitch diameter and M = (d - 1.515 P) + 3 w over a major diameter.
+// Every pitch-diameter row would end 0.00003 P higher with 0.64952, and
+// every row 0.0005 P lower with 1.5155.
+void TestMetricTables::threeWireForm_data() {
+    QTest::addColumn<bool>("overPitchDiameter");  // else over the major diameter
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("wire");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<QString>("m");
+    // The GO and NO-GO gauges of M10x1.5 5H (pitch diameters 9.04322 and
+    // 9.17672), over both wires; the boxes show 10.343, 10.769, 10.476, 10.902.
+    QTest::newRow("M10x1.5 GO, preferred wire") << true << 9.04322 << 0.866 << 1.5 << "10.34297";
+    QTest::newRow("M10x1.5 GO, second wire") << true << 9.04322 << 1.008 << 1.5 << "10.76897";
+    QTest::newRow("M10x1.5 NO-GO, preferred wire") << true << 9.17672 << 0.866 << 1.5 << "10.47647";
+    QTest::newRow("M10x1.5 NO-GO, second wire") << true << 9.17672 << 1.008 << 1.5 << "10.90247";
+    // M2x0.4 GO: from the unrounded pitch diameter, 2.095 shows; from the
+    // shown 1.746 it would be 2.096.
+    QTest::newRow("M2x0.4 GO, preferred wire") << true << 1.745692 << 0.232 << 0.4 << "2.095492";
+    QTest::newRow("M10x1.5 over the thread") << false << 10.0 << 0.866 << 1.5 << "10.3255";
+    QTest::newRow("M36x4, second wire: a half") << false << 36.0 << 2.595 << 4.0 << "37.725";
+    QTest::newRow("M56x5.5, preferred wire") << false << 56.0 << 3.177 << 5.5 << "57.1985";
+    QTest::newRow("M56x5.5, second wire") << false << 56.0 << 3.287 << 5.5 << "57.5285";
+}
+
 void TestMetricTables::threeWireForm() {
-    QCOMPARE(QString::fromStdString(plainText(metricThreeWireM(PitchDiameter{9.04322}, Wire{0.866}, Pitch{1.5}))),
-             QString("10.34297"));
-    // The diameter over the contact uses 0.6495, not 0.64952.
-    const double d = 9.04322 + 0.6495 * 1.5;
-    QCOMPARE(metricThreeWireM(MajorDiameter{d}, Wire{0.866}, Pitch{1.5}),
-             metricThreeWireM(PitchDiameter{9.04322}, Wire{0.866}, Pitch{1.5}));
-    QCOMPARE(QString::fromStdString(plainText(metricThreeWireM(MajorDiameter{10}, Wire{0.866}, Pitch{1.5}))),
-             QString("10.3255"));
+    QFETCH(bool, overPitchDiameter);
+    QFETCH(double, diameter);
+    QFETCH(double, wire);
+    QFETCH(double, pitch);
+    QFETCH(QString, m);
+    const double value = overPitchDiameter ? metricThreeWireM(PitchDiameter{diameter}, Wire{wire}, Pitch{pitch})
+                                           : metricThreeWireM(MajorDiameter{diameter}, Wire{wire}, Pitch{pitch});
+    QCOMPARE(QString::fromStdString(plainText(value)), m);
 }
 
 void TestMetricTables::gaugeTolerance_data() {

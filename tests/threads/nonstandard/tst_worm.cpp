@@ -64,6 +64,13 @@ void TestWorm::degMinSec_data() {
     QTest::newRow("carry to a degree") << 0.9999993314796906 << false << 1 << 0 << 0;
     QTest::newRow("30.49 seconds") << 30.49 / 3600 << false << 0 << 0 << 30;
     QTest::newRow("30.51 seconds") << 30.51 / 3600 << false << 0 << 0 << 31;
+    // Exactly half a second, in binary too: 1/32 degree is 1' 52.5" and
+    // 21 3/32 degrees 21 5' 37.5", each step of the split exact. A half goes
+    // to the even second, down from 52.5 and up from 37.5, whatever the sign.
+    QTest::newRow("52.5 seconds to 52") << 0.03125 << false << 0 << 1 << 52;
+    QTest::newRow("37.5 seconds to 38") << 21.09375 << false << 21 << 5 << 38;
+    QTest::newRow("-52.5 seconds to 52") << -0.03125 << true << 0 << 1 << 52;
+    QTest::newRow("-37.5 seconds to 38") << -21.09375 << true << 21 << 5 << 38;
     QTest::newRow("-7.63") << -7.63 << true << 7 << 37 << 48;
     QTest::newRow("-0.5, under a degree") << -0.5 << true << 0 << 30 << 0;
     QTest::newRow("negative carry") << -0.9999993314796906 << true << 1 << 0 << 0;

@@ -10,7 +10,6 @@
 #include <QTextLayout>
 
 #include <memory>
-#include <set>
 
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
@@ -67,6 +66,7 @@ private slots:
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void classTakesEffectAtTheNextPress();
+    void seriesTexts_data();
     void seriesTexts();
     void pickingAgainRewritesTheSeriesText();
     void seriesLinesBreakAtSeparators();
@@ -430,38 +430,93 @@ void TestForm20::classTakesEffectAtTheNextPress() {
     QVERIFY2(p.matches({"Text2=1.235", "Text1=1.23456", "A2=25", "w13=abc"}), p.why());
 }
 
+// What the series box shows for each size of the list, and that a pick
+// changes nothing else: here after a calculation of 3/4-10 2A(B). Before
+// each pick another item is picked, whose text the pick replaces.
+void TestForm20::seriesTexts_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    // Every series, nothing else.
+    QTest::newRow("1/4(0.25)") << 0 << QStringLiteral("1/4(0.25)")
+                               << QStringLiteral("粗牙:20UNC.细牙:28UNF.超细牙:32UNEF");
+    QTest::newRow("5/16(0.3125)") << 1 << QStringLiteral("5/16(0.3125)")
+                                  << QStringLiteral("粗牙:18UNC.细牙:24UNF.超细牙:32UNEF.其它系列:20UN.28UN");
+    QTest::newRow("3/8(0.375)") << 2 << QStringLiteral("3/8(0.375)")
+                                << QStringLiteral("粗牙:16UNC.细牙:24UNF.超细牙:32UNEF.其它系列:20UN.28UN");
+    QTest::newRow("7/16(0.4375)") << 3 << QStringLiteral("7/16(0.4375)")
+                                  << QStringLiteral("粗牙:14UNC.细牙:20UNF.超细牙:28UNEF.其它系列:16UN.32UN");
+    QTest::newRow("1/2(0.500)") << 4 << QStringLiteral("1/2(0.500)")
+                                << QStringLiteral("粗牙:13UNC.细牙:20UNF.超细牙:28UNEF.其它系列:16UN.32UN");
+    QTest::newRow("9/16(0.5625)") << 5 << QStringLiteral("9/16(0.5625)")
+                                  << QStringLiteral("粗牙:12UNC.细牙:18UNF.超细牙:24UNEF.其它系列:16UN.20UN.28UN.32UN");
+    QTest::newRow("5/8(0.625)") << 6 << QStringLiteral("5/8(0.625)")
+                                << QStringLiteral(
+                                       "粗牙:11UNC.细牙:18UNF.超细牙:24UNEF.其它系列:12UN.16UN.20UN.28UN.32UN");
+    QTest::newRow("3/4(0.750)") << 7 << QStringLiteral("3/4(0.750)")
+                                << QStringLiteral("粗牙:10UNC.细牙:16UNF.超细牙:20UNEF.其它系列:12UN.28UN.32UN");
+    QTest::newRow("7/8(0.875)") << 8 << QStringLiteral("7/8(0.875)")
+                                << QStringLiteral("粗牙:9UNC.细牙:14UNF.超细牙:20UNEF.其它系列:12UN.16UN.28UN.32UN");
+    QTest::newRow("1(1.00)") << 9 << QStringLiteral("1(1.00)")
+                             << QStringLiteral("粗牙:8UNC.细牙:12UNF.超细牙:20UNEF.其它系列:16UN.28UN.32UN");
+    QTest::newRow("1-1/8(1.125)") << 10 << QStringLiteral("1-1/8(1.125)")
+                                  << QStringLiteral("粗牙:7UNC.细牙:12UNF.超细牙:18UNEF.其它系列:8UN.16UN.20UN.28UN");
+    QTest::newRow("1-1/4(1.25)") << 11 << QStringLiteral("1-1/4(1.25)")
+                                 << QStringLiteral("粗牙:7UNC.细牙:12UNF.超细牙:18UNEF.其它系列:8UN.16UN.20UN.28UN");
+    QTest::newRow("1-3/8(1.375)") << 12 << QStringLiteral("1-3/8(1.375)")
+                                  << QStringLiteral("粗牙:6UNC.细牙:12UNF.超细牙:18UNEF.其它系列:8UN.16UN.20UN.28UN");
+    QTest::newRow("1-1/2(1.5)") << 13 << QStringLiteral("1-1/2(1.5)")
+                                << QStringLiteral("粗牙:6UNC.细牙:12UNF.超细牙:18UNEF.其它系列:8UN.16UN.20UN.28UN");
+    // No coarse or fine thread: the text begins with the extra-fine part.
+    QTest::newRow("1-5/8(1.625)") << 14 << QStringLiteral("1-5/8(1.625)")
+                                  << QStringLiteral("超细牙:18UNEF.其它系列:6UN.8UN.12UN.16UN.20UN");
+    // A coarse thread and no fine or extra-fine one.
+    QTest::newRow("1-3/4(1.75)") << 15 << QStringLiteral("1-3/4(1.75)")
+                                 << QStringLiteral("粗牙:5UNC.其它系列:6UN.8UN.12UN.16UN.20UN");
+    // Only constant-pitch threads, and no series name before them.
+    QTest::newRow("1-7/8(1.875)") << 16 << QStringLiteral("1-7/8(1.875)") << QStringLiteral("6UN.8UN.12UN.16UN.20UN");
+    // A coarse pitch that is itself a mixed number.
+    QTest::newRow("2(2.0)") << 17 << QStringLiteral("2(2.0)")
+                            << QStringLiteral("粗牙:4-1/2UNC.其它系列:6UN.8UN.12UN.16UN.20UN");
+    QTest::newRow("2-1/4(2.25)") << 18 << QStringLiteral("2-1/4(2.25)")
+                                 << QStringLiteral("粗牙:4-1/2UNC.其它系列:6UN.8UN.12UN.16UN.20UN");
+    QTest::newRow("2-1/2(2.5)") << 19 << QStringLiteral("2-1/2(2.5)")
+                                << QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN.20UN");
+    QTest::newRow("2-3/4(2.75)") << 20 << QStringLiteral("2-3/4(2.75)")
+                                 << QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN.20UN");
+    QTest::newRow("3(3.0)") << 21 << QStringLiteral("3(3.0)")
+                            << QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN.20UN");
+    // From 3-1/4 on no 20UN.
+    QTest::newRow("3-1/4(3.25)") << 22 << QStringLiteral("3-1/4(3.25)")
+                                 << QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN");
+    QTest::newRow("3-1/2(3.5)") << 23 << QStringLiteral("3-1/2(3.5)")
+                                << QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN");
+    QTest::newRow("3-3/4(3.75)") << 24 << QStringLiteral("3-3/4(3.75)")
+                                 << QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN");
+    QTest::newRow("4(4.0)") << 25 << QStringLiteral("4(4.0)") << QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN");
+    // From 4-1/4 on only constant-pitch threads, up to the last item.
+    QTest::newRow("4-1/4(4.25)") << 26 << QStringLiteral("4-1/4(4.25)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+    QTest::newRow("4-1/2(4.5)") << 27 << QStringLiteral("4-1/2(4.5)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+    QTest::newRow("4-3/4(4.75)") << 28 << QStringLiteral("4-3/4(4.75)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+    QTest::newRow("5(5.0)") << 29 << QStringLiteral("5(5.0)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+    QTest::newRow("5-1/4(5.25)") << 30 << QStringLiteral("5-1/4(5.25)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+    QTest::newRow("5-1/2(5.5)") << 31 << QStringLiteral("5-1/2(5.5)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+    QTest::newRow("5-3/4(5.75)") << 32 << QStringLiteral("5-3/4(5.75)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+    QTest::newRow("6(6.0)") << 33 << QStringLiteral("6(6.0)") << QStringLiteral("4UN.6UN.8UN.12UN.16UN");
+}
+
 void TestForm20::seriesTexts() {
-    using quorvil::unified::kSeriesTexts;
-    auto* text = p.get<QPlainTextEdit>("txtText111");
+    QFETCH(int, row);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    auto* box = p.get<QPlainTextEdit>("txtText111");
     calculate(p, size("", "3", "4", "10"), 1);
     const auto results = p.texts(kResults + kInputs);
-    std::set<QString> distinct;
-    for (int i = 0; i < 34; ++i) {
-        p.pick("List111", i);
-        const std::string_view want = kSeriesTexts[std::size_t(i)];
-        QCOMPARE(text->toPlainText(), QString::fromUtf8(want.data(), qsizetype(want.size())));
-        distinct.insert(text->toPlainText());
-    }
-    QCOMPARE(distinct.size(), std::size_t(19));
-    // A pick changes nothing else.
+    p.pick("List111", row == 0 ? 33 : 0);
+    p.pick("List111", row);
+    QCOMPARE(p.get<QListWidget>("List111")->item(row)->text(), item);
+    QCOMPARE(box->toPlainText(), text);
     QCOMPARE(p.texts(kResults + kInputs), results);
-
-    auto shown = [&](int row) {
-        p.pick("List111", row);
-        return text->toPlainText();
-    };
-    QCOMPARE(shown(0), QStringLiteral("粗牙:20UNC.细牙:28UNF.超细牙:32UNEF"));
-    QCOMPARE(shown(9), QStringLiteral("粗牙:8UNC.细牙:12UNF.超细牙:20UNEF.其它系列:16UN.28UN.32UN"));
-    QCOMPARE(shown(14), QStringLiteral("超细牙:18UNEF.其它系列:6UN.8UN.12UN.16UN.20UN"));
-    QCOMPARE(shown(16), QStringLiteral("6UN.8UN.12UN.16UN.20UN"));
-    QCOMPARE(shown(17), QStringLiteral("粗牙:4-1/2UNC.其它系列:6UN.8UN.12UN.16UN.20UN"));
-    QCOMPARE(shown(33), QStringLiteral("4UN.6UN.8UN.12UN.16UN"));
-    QCOMPARE(shown(10), shown(11));
-    QCOMPARE(shown(12), shown(13));
-    QCOMPARE(shown(17), shown(18));
-    for (int r : {19, 20, 21}) QCOMPARE(shown(r), QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN.20UN"));
-    for (int r : {22, 23, 24, 25}) QCOMPARE(shown(r), QStringLiteral("粗牙:4UNC.其它系列:6UN.8UN.12UN.16UN"));
-    for (int r = 26; r <= 32; ++r) QCOMPARE(shown(r), shown(33));
 }
 
 void TestForm20::pickingAgainRewritesTheSeriesText() {
