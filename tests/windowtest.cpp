@@ -28,6 +28,8 @@ void WindowProbe::step(const QString& step) const {
         pick(name, value.toInt());
     else if (verb == QStringLiteral("keys") && eq > 0)
         keys(name, value);
+    else if (verb == QStringLiteral("written") && eq > 0)
+        written(name, value);
     else if (verb.isEmpty() && eq > 0)
         type(name, value);
     else

@@ -138,6 +138,7 @@ public:
     //   "tab:NAME=I"    shows page I of the tab container NAME;
     //   "NAME=TEXT"     types TEXT into the box or editable combo NAME (type());
     //   "keys:NAME=TEXT" types TEXT key by key (keys());
+    //   "written:NAME=TEXT" writes TEXT as a press does (written());
     //   "click:NAME"    clicks the button or option NAME;
     //   "pick:NAME=I"   picks row I of the list or combo NAME.
     void step(const QString& step) const;

@@ -37,6 +37,18 @@ PressCases acmePresses() {
     const QStringList all21 = kForm21Results;
     const QStringList good18{"txts2=1", "txts3=2", "s4=10", "click:Command5"};
     const QStringList all18 = form18Results();
+    // 0-1/2 at 10, and a result box the user typed into: a refused press
+    // keeps the user's text there.
+    const QStringList typed18{"txts1=0", "txts2=1", "txts3=2", "s4=10", "click:Command5", "s24=typed"};
+    const QStringList but24 = but(all18, {"s24"});
+    const auto size18 = [](const char* whole, const char* num, const char* den, const char* n) {
+        return QStringList{QStringLiteral("txts1=") + QLatin1String(whole),
+                           QStringLiteral("txts2=") + QLatin1String(num), QStringLiteral("txts3=") + QLatin1String(den),
+                           QStringLiteral("s4=") + QLatin1String(n), QStringLiteral("click:Command5")};
+    };
+    // 5 inches at 8 threads per inch has wire and gauge tolerance rows; 7
+    // has none, so the press reads what the user typed there.
+    const QStringList five8{"txtw1=5", "w4=8", "click:Command5"};
     c.refusals = {
         {"Form21", good21, {"w4=abc", "click:Command5"}, "w4", n.number, all21},
         {"Form21", good21, {"w4=5,0", "click:Command5"}, "w4", n.comma, all21},
@@ -67,6 +79,24 @@ PressCases acmePresses() {
         // Without a row the press reads the wire or tolerance the user typed.
         {"Form21", good21, {"w4=7", "w19=x", "click:Command5"}, "w19", n.number, but(all21, {"w19"})},
         {"Form21", good21, {"w4=7", "A10=0,02", "click:Command5"}, "A10", n.comma, but(all21, {"A10"})},
+        {"Form21", five8, {"Text1=abc", "w4=7", "click:Command5"}, "Text1", n.number, but(all21, {"Text1"})},
+        {"Form21", five8, {"w19=1,5", "w4=7", "click:Command5"}, "w19", n.comma, but(all21, {"w19"})},
+        {"Form21", five8, {"A12=x", "w4=7", "click:Command5"}, "A12", n.number, but(all21, {"A12"})},
+        // A wire too large to compute over, or to show the M value over it.
+        {"Form21", five8, {"Text1=1e308", "w4=7", "click:Command5"}, "Text1", n.large, but(all21, {"Text1"})},
+        {"Form21", five8, {"Text1=1e15", "w4=7", "click:Command5"}, "Text1", n.large, but(all21, {"Text1"})},
+        {"Form21", five8, {"w19=-1e15", "w4=7", "click:Command5"}, "w19", n.large, but(all21, {"w19"})},
+        {"Form21", good21, {"w4=", "click:Command5"}, "w4", n.number, all21},
+        {"Form21", good21, {"w4=-5", "click:Command5"}, "w4", n.positive, all21},
+        {"Form21", good21, {"w4=8x", "click:Command5"}, "w4", n.number, all21},
+        // So few threads per inch that the pitch overflows.
+        {"Form21", good21, {"w4=1e-320", "click:Command5"}, "w4", n.large, all21},
+        {"Form21", good21, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command5"}, "txtw1", n.positive, all21},
+        {"Form21", good21, {"txtw1=abc", "txtw2=3", "txtw3=4", "click:Command5"}, "txtw1", n.number, all21},
+        {"Form21", good21, {"txtw2=1y", "txtw3=2", "click:Command5"}, "txtw2", n.number, all21},
+        {"Form21", good21, {"txtw1=", "txtw2=3", "txtw3=0", "click:Command5"}, "txtw3", n.denominator, all21},
+        {"Form21", good21, {"txtw1=1e39", "w4=8", "click:Command5"}, "txtw1", n.large, all21},
+        {"Form21", good21, {"txtw1=1e14", "w4=8", "click:Command5"}, "txtw1", n.large, all21},
         {"Form18", good18, {"s4=", "click:Command5"}, "s4", n.number, all18},
         {"Form18", good18, {"txts2=a", "click:Command5"}, "txts2", n.number, all18},
         {"Form18", good18, {"s4=0", "click:Command5"}, "s4", n.positive, all18},
@@ -82,6 +112,25 @@ PressCases acmePresses() {
         {"Form18", good18, {"s4=1e-14", "click:Command5"}, "s4", n.pitchTooCoarse, all18},
         {"Form18", good18, {"s4=1e99", "click:Command5"}, "s4", n.large, all18},
         {"Form18", good18, {"s4=1e300", "click:Command5"}, "s4", n.large, all18},
+        {"Form18", typed18, size18("1", "", "", "-4"), "s4", n.positive, but24},
+        {"Form18", typed18, size18("1", "", "", "4x"), "s4", n.number, but24},
+        {"Form18", typed18, size18("1", "", "", "4,5"), "s4", n.comma, but24},
+        {"Form18", typed18, size18("1", "", "", "1e999"), "s4", n.large, but24},
+        // So few threads per inch that the pitch overflows.
+        {"Form18", typed18, size18("1", "", "", "1e-320"), "s4", n.large, but24},
+        {"Form18", typed18, size18("1", "1", "", "5"), "txts3", n.denominator, but24},
+        {"Form18", typed18, size18("", "3", "0", "5"), "txts3", n.denominator, but24},
+        {"Form18", typed18, size18("", "", "", "10"), "txts1", n.positive, but24},
+        {"Form18", typed18, size18("0", "0", "4", "10"), "txts1", n.positive, but24},
+        {"Form18", typed18, size18("-1", "", "", "10"), "txts1", n.positive, but24},
+        // A size of 0 or less, at its negative part.
+        {"Form18", typed18, size18("0", "-1", "2", "10"), "txts2", n.notNegative, but24},
+        {"Form18", typed18, size18("1", "a", "2", "10"), "txts2", n.number, but24},
+        {"Form18", typed18, size18("1e39", "", "", "10"), "txts1", n.large, but24},
+        // Results too large to show: refused where they come from.
+        {"Form18", typed18, size18("1e14", "", "", "10"), "txts1", n.large, but24},
+        {"Form18", typed18, size18("", "1000", "1e-14", "10"), "txts3", n.large, but24},
+        {"Form18", typed18, size18("1", "", "", "1e-14"), "s4", n.pitchTooCoarse, but24},
     };
     c.enter = {
         {"Form21", {}, "txtw2", "Command5"},

@@ -21,9 +21,9 @@ QStringList without(QStringList boxes, const QString& typed) {
 PressCases metricPresses() {
     const Notes n;
     const QStringList m10 = {"w1=10", "w2=1.5", "click:Command1"};
-    const QStringList limits = {"tab:SSTab1=1", "pick:Combo1=22", "click:Op6g"};
-    const QStringList mValues = {"tab:SSTab1=1", "pick:Combo1=22", "click:CommandM"};
-    const QStringList limitBoxes = {"M11", "M12", "M13"}, mBoxes = {"M14", "M15", "M16", "M17"};
+    // M10x1.25 has rows that M10x0.9 lacks: the press reads what is typed
+    // into the table boxes.
+    const QStringList m10fine = {"w1=10", "w2=1.25", "click:Command1"};
     PressCases c;
     c.refusals = {
         {"Form15", m10, {"w2=1,5", "click:Command1"}, "w2", n.comma, kInternalResults},
@@ -37,14 +37,57 @@ PressCases metricPresses() {
         // diameter of -0.949 and a tap drill of -2.18).
         {"Form15", m10, {"w1=1", "w2=3", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
         {"Form15", m10, {"w1=0.5", "w2=0.5", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
+        {"Form15", m10, {"w2=", "click:Command1"}, "w2", n.number, kInternalResults},
+        {"Form15", m10, {"w1=abc", "click:Command1"}, "w1", n.number, kInternalResults},
+        {"Form15", m10, {"w2=1.5mm", "click:Command1"}, "w2", n.number, kInternalResults},
+        {"Form15", m10, {"w1=inf", "click:Command1"}, "w1", n.number, kInternalResults},
+        {"Form15", m10, {"w2=nan", "click:Command1"}, "w2", n.number, kInternalResults},
+        {"Form15", m10, {"w1=0", "click:Command1"}, "w1", n.positive, kInternalResults},
+        {"Form15", m10, {"w1=1e400", "click:Command1"}, "w1", n.large, kInternalResults},
+        {"Form15", m10, {"w1=1.5e308", "w2=1", "click:Command1"}, "w1", n.large, kInternalResults},
+        // Both sizes so large that the tapped depth overflows.
+        {"Form15", m10, {"w1=1.7e308", "w2=1e308", "click:Command1"}, "w1", n.large, kInternalResults},
+        {"Form15", m10, {"w1=1.0825", "w2=1", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
+        {"Form15", m10, {"w2=1e308", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
         // Without a wire row the press reads the wire the user typed.
         {"Form15", m10, {"w2=0.9", "w15=abc", "click:Command1"}, "w15", n.number, without(kInternalResults, "w15")},
-        // No size picked (a series header, the blank last item) when a class
-        // or the M values are clicked; picking alone changes no result.
-        {"Form15", limits + QStringList{"pick:Combo1=0"}, {"click:Op6hh"}, "Combo1", n.pickSize, limitBoxes},
-        {"Form15", limits + QStringList{"pick:Combo1=240"}, {"click:Op6g"}, "Combo1", n.pickSize, limitBoxes},
-        {"Form15", mValues + QStringList{"pick:Combo1=125"}, {"click:CommandM"}, "Combo1", n.pickSize, mBoxes},
+        // Without any row (D 10, P 0.9) the press reads the tolerance, the
+        // minor tolerance and the wires the user typed.
+        {"Form15", m10fine, {"w12=abc", "w2=0.9", "click:Command1"}, "w12", n.number, without(kInternalResults, "w12")},
+        {"Form15",
+         m10fine,
+         {"w14=abc", "w15=0.5", "w2=0.9", "click:Command1"},
+         "w14",
+         n.number,
+         without(without(kInternalResults, "w14"), "w15")},
+        {"Form15",
+         m10fine,
+         {"w15=0,866", "w2=0.9", "click:Command1"},
+         "w15",
+         n.comma,
+         without(kInternalResults, "w15")},
+        {"Form15",
+         m10fine,
+         {"w12=0.14", "w15=1e308", "w2=0.9", "click:Command1"},
+         "w15",
+         n.large,
+         without(without(kInternalResults, "w12"), "w15")},
     };
+    // No size picked (a series header, the blank last item) when a class or
+    // the M values are clicked: refused at the list, its own boxes emptied
+    // but for what the user typed there, the other press's boxes kept.
+    // Picking alone changes no result.
+    const QStringList bothShown = {"tab:SSTab1=1",   "pick:Combo1=22", "click:Op6f",
+                                   "click:CommandM", "M13=8.4",        "M17=10.8"};
+    const QStringList limitBoxes = {"M11", "M12"}, mBoxes = {"M14", "M15", "M16"};
+    for (const int noSize : {0, 125, 240}) {
+        const QStringList good = bothShown + QStringList{QStringLiteral("pick:Combo1=%1").arg(noSize)};
+        for (const char* option : {"Op6hh", "Op6g", "Op6e", "Op6f"}) {
+            const QStringList press = {QStringLiteral("click:") + QLatin1String(option)};
+            c.refusals << Refusal{"Form15", good, press, "Combo1", n.pickSize, limitBoxes};
+        }
+        c.refusals << Refusal{"Form15", good, {"click:CommandM"}, "Combo1", n.pickSize, mBoxes};
+    }
     c.enter = {
         {"Form15", {}, "w1", "Command1"},
         {"Form15", {}, "w2", "Command1"},

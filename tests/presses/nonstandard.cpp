@@ -34,10 +34,14 @@ PressCases nonstandardPresses() {
     const QStringList worm{"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"};
     const QStringList wormResults{"txtd0", "txtm5", "txttn", "txtan", "txth",  "txtsn",  "txtq",   "txtText1", "txtde1",
                                   "txtsc", "txtdi1", "txtf", "txtw",  "txthx", "txtc10", "txtc20", "txtc30"};
-    const QStringList bestMm{"tab:SSTab1=0", "sz1=1.5", "sz2=60", "click:Command3"};
-    const QStringList bestTpi{"sz10=8", "sz20=60", "click:Command6"};
-    const QStringList overMm{"tab:SSTab1=0", "sz4=2", "sz5=60", "sz6=1.157", "sz7=18.701", "click:Command2"};
-    const QStringList overTpi{"sz40=8", "sz50=60", "sz60=1.833", "sz70=18", "click:Command5"};
+    // Form8: every frame of both tabs answered, the tab of the press in
+    // front; a press that read another frame's boxes would find numbers there.
+    const QStringList mmFrames{"tab:SSTab1=0", "sz1=1.5", "sz2=60", "click:Command3",
+                               "sz4=2", "sz5=60", "sz6=1.157", "sz7=18.701", "click:Command2"};
+    const QStringList tpiFrames{"tab:SSTab1=1", "sz10=8", "sz20=60", "click:Command6",
+                                "sz40=8", "sz50=60", "sz60=1.833", "sz70=18", "click:Command5"};
+    const QStringList bestMm = tpiFrames + mmFrames, overMm = bestMm;
+    const QStringList bestTpi = mmFrames + tpiFrames, overTpi = bestTpi;
 
     c.refusals = {
         {"Form8", bestMm, {"sz2=0", "click:Command3"}, "sz2", n.nonZero, {"sz3"}},
@@ -52,6 +56,22 @@ PressCases nonstandardPresses() {
         {"Form8", overMm, {"sz7=1e15", "click:Command2"}, "sz7", n.large, {"sz8"}},
         {"Form8", overTpi, {"sz40=-8", "click:Command5"}, "sz40", n.positive, {"sz80"}},
         {"Form8", overTpi, {"sz70=-18", "click:Command5"}, "sz70", n.positive, {"sz80"}},
+        {"Form8", bestMm, {"sz1=", "click:Command3"}, "sz1", n.number, {"sz3"}},
+        {"Form8", bestMm, {"sz1=1.5mm", "click:Command3"}, "sz1", n.number, {"sz3"}},
+        {"Form8", bestMm, {"sz1=1,5", "click:Command3"}, "sz1", n.comma, {"sz3"}},
+        {"Form8", bestMm, {"sz1=0", "click:Command3"}, "sz1", n.positive, {"sz3"}},
+        {"Form8", bestMm, {"sz1=2e15", "click:Command3"}, "sz1", n.large, {"sz3"}},
+        {"Form8", bestMm, {"sz1=1e308", "sz2=179", "click:Command3"}, "sz1", n.large, {"sz3"}},
+        {"Form8", bestTpi, {"sz10=-8", "click:Command6"}, "sz10", n.positive, {"sz30"}},
+        {"Form8", bestTpi, {"sz10=-", "click:Command6"}, "sz10", n.number, {"sz30"}},
+        {"Form8", overMm, {"sz6=", "click:Command2"}, "sz6", n.number, {"sz8"}},
+        {"Form8", overMm, {"sz5=0", "click:Command2"}, "sz5", n.nonZero, {"sz8"}},
+        // An angle so small that its cotangent alone is too large to show.
+        {"Form8", overMm, {"sz5=1e-14", "click:Command2"}, "sz5", n.large, {"sz8"}},
+        {"Form8", overMm, {"sz5=1e-320", "click:Command2"}, "sz5", n.large, {"sz8"}},
+        {"Form8", overMm, {"sz4=1", "sz6=1e308", "sz7=1.5e308", "click:Command2"}, "sz7", n.large, {"sz8"}},
+        {"Form8", overTpi, {"sz40=0", "click:Command5"}, "sz40", n.positive, {"sz80"}},
+        {"Form8", overTpi, {"sz70=", "click:Command5"}, "sz70", n.number, {"sz80"}},
 
         {"Form11", worm, {"txtmc=0", "click:Command2"}, "txtmc", n.positive, wormResults},
         {"Form11", worm, {"txtmc=-2", "click:Command2"}, "txtmc", n.positive, wormResults},
@@ -64,6 +84,18 @@ PressCases nonstandardPresses() {
         {"Form11", worm, {"txtz1=0", "click:Command2"}, "txtz1", n.positive, wormResults},
         // d1 3.5 and m 2.5 gave a root diameter of -2.5.
         {"Form11", worm, {"txtdf=3.5", "txtmc=2.5", "click:Command2"}, "txtmc", n.moduleTooLarge, wormResults},
+        // A root diameter of 0 or less comes before any result too large.
+        {"Form11", worm, {"txtmc=1e15", "click:Command2"}, "txtmc", n.moduleTooLarge, wormResults},
+        {"Form11", worm, {"txtmc=1e-50", "click:Command2"}, "txtmc", n.positive, wormResults},
+        {"Form11", worm, {"txtdf=0", "click:Command2"}, "txtdf", n.positive, wormResults},
+        {"Form11", worm, {"txtdf=-35.5", "txtmc=1.5", "txtz1=4", "click:Command2"}, "txtdf", n.positive, wormResults},
+        // The module is read first.
+        {"Form11", worm, {"txtdf=", "txtmc=", "txtz1=", "click:Command2"}, "txtmc", n.number, wormResults},
+        {"Form11", worm, {"txtdf=abc", "txtmc=m2", "click:Command2"}, "txtmc", n.number, wormResults},
+        {"Form11", worm, {"txtdf=1e39", "click:Command2"}, "txtdf", n.large, wormResults},
+        // The quotient d1 / m beyond single precision, or too large to show.
+        {"Form11", worm, {"txtdf=1e10", "txtmc=1e-30", "click:Command2"}, "txtmc", n.large, wormResults},
+        {"Form11", worm, {"txtdf=1e10", "txtmc=1e-6", "click:Command2"}, "txtmc", n.large, wormResults},
 
         {"Form19", m16, {"w1=M16", "click:Command1"}, "w1", n.number, metric},
         {"Form19", m16, {"w1=-16", "click:Command1"}, "w1", n.positive, metric},
@@ -73,12 +105,43 @@ PressCases nonstandardPresses() {
         // The wires the user typed stay; the press reads them and refuses.
         {"Form19", m10typedWires, {"w19=1,0", "click:Command1"}, "w19", n.comma, metricButWires},
         {"Form19", m10typedWires, {"w15=1e300", "click:Command1"}, "w15", n.large, metricButWires},
+        // A wire so large that its M value cannot be shown.
+        {"Form19", m10typedWires, {"w19=1e308", "click:Command1"}, "w19", n.large, metricButWires},
+        {"Form19", m16, {"w1=", "click:Command1"}, "w1", n.number, metric},
+        {"Form19", m16, {"w2=", "click:Command1"}, "w2", n.number, metric},
+        {"Form19", m16, {"w2=2mm", "click:Command1"}, "w2", n.number, metric},
+        {"Form19", m16, {"w2=1,5", "click:Command1"}, "w2", n.comma, metric},
+        {"Form19", m16, {"w2=-1", "click:Command1"}, "w2", n.positive, metric},
+        {"Form19", m16, {"w1=0", "click:Command1"}, "w1", n.positive, metric},
+        {"Form19", m16, {"w1=1e15", "click:Command1"}, "w1", n.large, metric},
+        {"Form19", m16, {"w1=1e400", "click:Command1"}, "w1", n.large, metric},
+        {"Form19", m16, {"w1=1.5e308", "click:Command1"}, "w1", n.large, metric},
+        // The major-diameter tolerance over so fine a pitch is too large to show.
+        {"Form19", m16, {"w2=1e-40", "click:Command1"}, "w2", n.large, metric},
+        // Every double result finite, but the single-precision tolerance S not.
+        {"Form19", m16, {"w1=2e100", "w2=1e100", "click:Command1"}, "w1", n.large, metric},
+        {"Form19", m16, {"w2=1e308", "click:Command1"}, "w2", n.pitchTooCoarse, metric},
         {"Form19", tr36, {"txtT2=1,5", "click:Command2"}, "txtT2", n.comma, trap},
         {"Form19", tr36, {"txtt1=", "click:Command2"}, "txtt1", n.number, trap},
         {"Form19", tr36, {"txtt1=0", "click:Command2"}, "txtt1", n.positive, trap},
         {"Form19", tr36, {"txtt1=-36", "click:Command2"}, "txtt1", n.positive, trap},
         {"Form19", tr36, {"txtt1=1e39", "click:Command2"}, "txtt1", n.large, trap},
         {"Form19", tr36, {"txtt1=1e20", "click:Command2"}, "txtt1", n.large, trap},
+        {"Form19", tr36, {"txtT2=", "click:Command2"}, "txtT2", n.number, trap},
+        {"Form19", tr36, {"txtt1=Tr36", "click:Command2"}, "txtt1", n.number, trap},
+        {"Form19", tr36, {"txtt1=mm", "click:Command2"}, "txtt1", n.number, trap},
+        {"Form19", tr36, {"txtT2=abc", "click:Command2"}, "txtT2", n.number, trap},
+        // Read leniently, yet a decimal comma is no end of a number: 6,0 is not 6.
+        {"Form19", tr36, {"txtT2=6,0", "click:Command2"}, "txtT2", n.comma, trap},
+        {"Form19", tr36, {"txtT2=0", "click:Command2"}, "txtT2", n.positive, trap},
+        {"Form19", tr36, {"txtT2=0mm", "click:Command2"}, "txtT2", n.positive, trap},
+        {"Form19", tr36, {"txtT2=-6", "click:Command2"}, "txtT2", n.positive, trap},
+        {"Form19", tr36, {"txtt1=1e400", "click:Command2"}, "txtt1", n.large, trap},
+        {"Form19", tr36, {"txtT2=1e39", "click:Command2"}, "txtT2", n.large, trap},
+        // Both within the single range, the results too large to show.
+        {"Form19", tr36, {"txtt1=1e15", "click:Command2"}, "txtt1", n.large, trap},
+        {"Form19", tr36, {"txtt1=3.4e38", "txtT2=3e38", "click:Command2"}, "txtt1", n.large, trap},
+        {"Form19", tr36, {"txtT2=3e38", "click:Command2"}, "txtT2", n.pitchTooCoarse, trap},
         // A pitch that leaves no pitch or minor diameter (M3x6 had a minor
         // diameter of -3.495), on either tab.
         {"Form19", m16, {"w1=3", "w2=6", "click:Command1"}, "w2", n.pitchTooCoarse, metric},
@@ -94,6 +157,7 @@ PressCases nonstandardPresses() {
         {"Form8", bestMm, {"sz2=270", "click:Command3"}, "sz2", n.angleRange, bestMmResult},
         {"Form8", bestMm, {"sz2=180", "click:Command3"}, "sz2", n.angleRange, bestMmResult},
         {"Form8", bestMm, {"sz2=-60", "click:Command3"}, "sz2", n.angleRange, bestMmResult},
+        {"Form8", bestMm, {"sz1=1", "sz2=1.7e308", "click:Command3"}, "sz2", n.angleRange, bestMmResult},
         {"Form8", bestTpi, {"sz20=270", "click:Command6"}, "sz20", n.angleRange, bestTpiResult},
         {"Form8", bestTpi, {"sz20=0", "click:Command6"}, "sz20", n.nonZero, bestTpiResult},
         {"Form8", bestTpi, {"sz10=1e99", "click:Command6"}, "sz10", n.large, bestTpiResult},

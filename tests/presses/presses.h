@@ -11,9 +11,10 @@
 namespace quorvil::test {
 
 // After `good` (steps of a press that works, WindowProbe::step), `bad` types
-// an input the press cannot use and presses again. The press refuses at
-// `at` with `note`, and `emptied` are its result boxes: every one of them is
-// empty afterwards, and no other box changes but the typed ones.
+// an input the press cannot use and presses again (its last step). The
+// press refuses at `at` with `note`, and `emptied` are its result boxes:
+// every one of them is empty afterwards, the boxes typed into keep what was
+// typed, and no other box changes.
 struct Refusal {
     const char* window;  // "Form13"
     QStringList good;

@@ -8,7 +8,10 @@ namespace quorvil::test {
 PressCases trapezoidalPresses() {
     const Notes n;
     PressCases c;
-    const QStringList internal{"tab:SSTab1=1", "Text3=40", "Text4=6", "click:Command1"};
+    // The limits of Tr8x1.5 on the external page, then the internal thread:
+    // a refused press there leaves the other page as it was.
+    const QStringList internal{"tab:SSTab1=0", "pick:Combo2=1", "click:CommandT7h", "tab:SSTab1=1",
+                               "Text3=40",     "Text4=6",       "click:Command1"};
     // Everything the calculate button writes. d 40, P 6 has no gauge
     // lengths, so Text1 and Text2 show "--".
     const QStringList results{"Text5",  "Text10", "Text1",  "Text2",  "txtT10", "txtT11", "txtT12", "txtT13",
@@ -17,6 +20,8 @@ PressCases trapezoidalPresses() {
                               "Text12", "Text13", "Text14", "txtT40", "txtT41"};
     QStringList resultsButTypedW1 = results;
     resultsButTypedW1.removeAll("Text5");
+    QStringList resultsButTypedWires = resultsButTypedW1;
+    resultsButTypedWires.removeAll("Text10");
     const QStringList limits{"T1", "T2", "T3"}, mValues{"T4", "T5", "T6", "T7"};
     // Tr36x6 picked and both frames filled, before the list is changed.
     const QStringList external{"tab:SSTab1=0", "pick:Combo2=19", "click:CommandT7e", "click:CommandTM"};
@@ -34,6 +39,34 @@ PressCases trapezoidalPresses() {
         // A pitch without wires reads the wire boxes, which hold letters; the
         // letters are the user's and stay.
         {"Form2", internal, {"Text4=7", "Text5=abc", "click:Command1"}, "Text5", n.number, resultsButTypedW1},
+        {"Form2",
+         internal,
+         {"Text4=7", "Text5=3.666", "Text10=4,091", "click:Command1"},
+         "Text10",
+         n.comma,
+         resultsButTypedWires},
+        // A typed wire so large that its M values cannot be shown.
+        {"Form2",
+         internal,
+         {"Text4=7", "Text5=1e15", "Text10=4.091", "click:Command1"},
+         "Text5",
+         n.large,
+         resultsButTypedWires},
+        {"Form2", internal, {"Text3=", "click:Command1"}, "Text3", n.number, results},
+        {"Form2", internal, {"Text3=abc", "click:Command1"}, "Text3", n.number, results},
+        {"Form2", internal, {"Text4=6mm", "click:Command1"}, "Text4", n.number, results},
+        {"Form2", internal, {"Text3=1,5", "click:Command1"}, "Text3", n.comma, results},
+        {"Form2", internal, {"Text4=-6", "click:Command1"}, "Text4", n.positive, results},
+        {"Form2", internal, {"Text3=0", "click:Command1"}, "Text3", n.positive, results},
+        {"Form2", internal, {"Text3=1e999", "click:Command1"}, "Text3", n.large, results},
+        // The single-precision gauge minor diameter would overflow.
+        {"Form2", internal, {"Text3=1e300", "Text4=2", "click:Command1"}, "Text3", n.large, results},
+        // Within the single range, but "1E+30" is no size to read off a box.
+        {"Form2", internal, {"Text3=1e30", "Text4=2", "click:Command1"}, "Text3", n.large, results},
+        {"Form2", internal, {"Text3=3e20", "Text4=1e20", "click:Command1"}, "Text3", n.large, results},
+        // No minor diameter at all, and a pitch far too coarse.
+        {"Form2", internal, {"Text3=6", "click:Command1"}, "Text4", n.pitchTooCoarse, results},
+        {"Form2", internal, {"Text4=1e20", "click:Command1"}, "Text4", n.pitchTooCoarse, results},
         // A series header or a size typed into the list picks no size.
         {"Form2", external + QStringList{"pick:Combo2=0"}, {"click:CommandT7h"}, "Combo2", n.pickSize, limits},
         {"Form2", external + QStringList{"pick:Combo2=64"}, {"click:CommandTM"}, "Combo2", n.pickSize, mValues},

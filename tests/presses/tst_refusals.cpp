@@ -1,9 +1,10 @@
 // Refused presses across the windows: after a good press, an input that
 // cannot be used and the same press again. The press's result boxes are
 // empty, so no answer of the good press stands beside the bad input; the
-// inputs and every other box keep their text; the keyboard is in the
-// offending box with its text selected, and the note beside it says what is
-// wanted.
+// inputs keep what the user typed and every other box its text; the
+// keyboard is in the offending box with its text selected, and the note
+// beside it says what is wanted.
+#include <QHash>
 #include <QPointer>
 #include <QTest>
 
@@ -28,9 +29,15 @@ void TestRefusals::refused_data() {
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QStringList>("emptied");
-    for (const Refusal& r : allPresses().refusals)
-        QTest::addRow("%s: %s", r.window, qPrintable(r.bad.join(u' ')))
+    // A row is named by its window and bad steps, numbered where rows after
+    // different good steps share them.
+    QHash<QString, int> named;
+    for (const Refusal& r : allPresses().refusals) {
+        QString name = QString::fromLatin1(r.window) + QStringLiteral(": ") + r.bad.join(u' ');
+        if (const int seen = named[name]++; seen > 0) name += QStringLiteral(" #%1").arg(seen + 1);
+        QTest::addRow("%s", qPrintable(name))
             << QString::fromLatin1(r.window) << r.good << r.bad << QString::fromLatin1(r.at) << r.note << r.emptied;
+    }
 }
 
 void TestRefusals::refused() {
@@ -52,18 +59,28 @@ void TestRefusals::refused() {
         QVERIFY2(!before.value(box).trimmed().isEmpty(),
                  qPrintable(box + QStringLiteral(" is empty after the good press")));
 
-    p.run(bad);
+    // The last step is the press; what the user typed before it is kept.
+    p.run(bad.first(bad.size() - 1));
+    const QMap<QString, QString> typedIn = p.snapshot();
+    p.step(bad.last());
     QVERIFY2(p.refused(at, note), p.why());
     const QMap<QString, QString> after = p.snapshot();
     for (const QString& box : emptied)
         QVERIFY2(after.value(box).isEmpty(), qPrintable(box + QStringLiteral(" still shows ") + after.value(box)));
-    // Only what was typed or picked and the press's results differ.
-    QStringList typed = emptied;
+    // Only what was typed or picked and the press's results differ, and the
+    // press changed nothing the user typed or picked.
+    QStringList typed;
     for (const QString& s : bad)
         if (const qsizetype eq = s.indexOf(u'='); eq > 0 && !s.startsWith(QStringLiteral("tab:")))
             typed << s.left(eq).section(u':', -1);
-    const QString changed = snapshotDifferences(after, before, typed);
+    const QString changed = snapshotDifferences(after, before, emptied + typed);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    for (const QString& box : typed)
+        if (!emptied.contains(box))
+            QVERIFY2(
+                after.value(box) == typedIn.value(box),
+                qPrintable(
+                    QStringLiteral("%1 shows \"%2\", typed \"%3\"").arg(box, after.value(box), typedIn.value(box))));
     w->close();
 }
 

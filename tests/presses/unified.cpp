@@ -56,6 +56,24 @@ PressCases unifiedPresses() {
         // Without a row the press reads the wire or tolerance the user typed.
         {"Form20", good, {"txtw4=3", "Text5=1,5", "click:Command1"}, "Text5", n.comma, resultsBut({"Text5"})},
         {"Form20", good, {"txtw4=13", "A12=x", "click:Command1"}, "A12", n.number, resultsBut({"A12"})},
+        {"Form20", good, {"txtw4=abc", "click:Command1"}, "txtw4", n.number, all},
+        {"Form20", good, {"txtw4=8,0", "click:Command1"}, "txtw4", n.comma, all},
+        {"Form20", good, {"txtw4=1e400", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=1e39", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw1=", "click:Command1"}, "txtw1", n.positive, all},
+        {"Form20", good, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command1"}, "txtw1", n.positive, all},
+        {"Form20", good, {"txtw1=-1", "click:Command1"}, "txtw1", n.positive, all},
+        {"Form20", good, {"txtw1=1in", "click:Command1"}, "txtw1", n.number, all},
+        {"Form20", good, {"txtw2=3", "click:Command1"}, "txtw3", n.denominator, all},
+        {"Form20", good, {"txtw1=", "txtw2=3", "txtw3=0", "click:Command1"}, "txtw3", n.denominator, all},
+        {"Form20", good, {"txtw1=1e300", "click:Command1"}, "txtw1", n.large, all},
+        {"Form20", good, {"txtw1=", "txtw2=1e39", "txtw3=2", "click:Command1"}, "txtw2", n.large, all},
+        {"Form20", good, {"txtw1=", "txtw2=1000", "txtw3=1e-14", "click:Command1"}, "txtw3", n.large, all},
+        {"Form20", good, {"txtw4=3", "Text1=1.5x", "click:Command1"}, "Text1", n.number, resultsBut({"Text1"})},
+        {"Form20", good, {"txtw4=13", "A10=x", "click:Command1"}, "A10", n.number, resultsBut({"A10"})},
+        // The M value over the wire has no finite number at all.
+        {"Form20", good, {"txtw4=3", "Text5=1e308", "click:Command1"}, "Text5", n.large, resultsBut({"Text5"})},
+        {"Form20", good, {"txtw4=13", "A12=-1e15", "click:Command1"}, "A12", n.large, resultsBut({"A12"})},
     };
     c.enter = {
         {"Form20", {}, "txtw1", "Command1"},

@@ -4,97 +4,119 @@
 
 namespace quorvil::test {
 
+namespace {
+
+// A weight shown in every frame, as a press left it: a refused press
+// empties its own frame's weight and no other.
+QStringList shown(const QStringList& results) {
+    QStringList steps;
+    for (const QString& r : results) steps << QStringLiteral("written:%1=5").arg(r);
+    return steps;
+}
+
+}  // namespace
+
 PressCases weightsPresses() {
     const Notes n;
     PressCases c;
+    // clang-format off
+    const QStringList form3 = shown({"txtq3", "txtq6", "txtq9", "txtqzv41", "txtq13", "txtwg8", "txtwg18", "txtwg08",
+                                     "txtwg25", "txtw64", "txtw55", "txte2", "txte4", "txtw94", "txtw82", "txtT9",
+                                     "txtT21"});
+    const QStringList bars = form3 + QStringList{"txtq1=20", "txtq2=1000", "click:Command001",
+                                                 "txtq4=10", "txtq5=1000", "click:Command002"};
+    const QStringList hexagon = form3 + QStringList{"txtq7=20", "txtq8=1000", "click:Command1"};
+    const QStringList tube = form3 + QStringList{"txtqzv11=60", "txtqzv21=50", "txtqzv31=1000", "click:Command123"};
+    const QStringList plate = form3 + QStringList{"txtq10=1000", "txtq11=500", "txtq12=10", "click:Command2"};
+    const QStringList turned1 = form3 + QStringList{"tab:SSTab1=1", "txtwg1=40", "txtwg2=60", "txtwg5=40",
+                                                    "txtwg7=100", "click:Commandwg"};
+    const QStringList turned2 = turned1 + QStringList{"txtwg15=50", "txtwg17=120", "click:Commandwg2"};
+    const QStringList turned3 = form3 + QStringList{"tab:SSTab1=2", "txtwg01=40", "txtwg02=60", "txtwg05=40",
+                                                    "txtwg07=100", "click:Commandwg0"};
+    const QStringList turned4 = form3 + QStringList{"tab:SSTab1=2", "txtwg21=100", "txtwg22=60", "click:Commandwg5"};
+    const QStringList cuboid = form3 + QStringList{"tab:SSTab1=3", "txtw60=100", "txtw61=50", "txtw62=20",
+                                                   "click:Commandw60"};
+    const QStringList trapezoid = form3 + QStringList{"tab:SSTab1=3", "txtw50=100", "txtw53=200", "txtw51=50",
+                                                      "txtw52=10", "click:Commandw10"};
+    const QStringList sections = form3 + QStringList{"tab:SSTab1=3", "pick:List101=18", "txte1=6000",
+                                                     "click:Command106", "pick:List103=3", "txte3=6000",
+                                                     "click:Command202"};
+    const QStringList ring = form3 + QStringList{"tab:SSTab1=4", "txtw90=100", "txtw91=20", "txtw92=60",
+                                                 "click:Commandw90"};
+    const QStringList body = form3 + QStringList{"tab:SSTab1=4", "txtw70=20", "txtw72=50", "txtw74=30", "txtw76=40",
+                                                 "txtw77=40", "txtw75=25", "txtw81=15", "txtw80=60", "txtw79=25",
+                                                 "txtw78=130", "txtw71=10", "click:Commandw80"};
+    const QStringList stepped3 = form3 + QStringList{"tab:SSTab1=5", "txtt1=40", "txtT7=120", "click:Commanda",
+                                                     "txtT13=50", "txtT19=150", "click:Commandd"};
+
+    const QStringList form17 = shown({"txtt37", "txtt54", "txtt71", "txtT9", "txtT21"});
+    const QStringList sleeve = form17 + QStringList{"tab:SSTab1=0", "txtT30=40", "txtt36=100", "click:CommandM"};
+    const QStringList sleeveBored = form17 + QStringList{"tab:SSTab1=0", "txtT30=40", "txtt36=100", "txtT31=30",
+                                                         "txtt35=20", "txtT32=20", "click:CommandM"};
+    const QStringList disc = form17 + QStringList{"tab:SSTab1=0", "txtt52=100", "txtt51=80", "txtt50=10",
+                                                  "click:Command7"};
+    const QStringList sleeveAndDisc = sleeve + QStringList{"txtt52=100", "txtt51=80", "txtt50=10", "click:Command7"};
+    const QStringList shaft = form17 + QStringList{"tab:SSTab1=1", "txtt65=40", "txtt69=120", "click:Command9"};
+    const QStringList shaftStepped = form17 + QStringList{"tab:SSTab1=1", "txtt60=60", "txtt67=30", "txtt62=50",
+                                                          "txtt68=40", "txtt65=40", "txtt69=120", "txtt61=30",
+                                                          "txtt66=25", "txtt64=20", "click:Command9"};
+    const QStringList stepped17 = form17 + QStringList{"txtt1=40", "txtT7=120", "click:Command1", "txtT13=50",
+                                                       "txtT19=150", "click:Command4"};
+
     c.refusals = {
         // Weights: an empty length, a density of 0, a weight too large to
         // show (1e15 kg and more, or beyond the single range), flats wider
-        // than the disc. The other frames of the page keep their weights.
-        {"Form3",
-         {"txtq1=20", "txtq2=1000", "click:Command001", "txtq4=10", "txtq5=1000", "click:Command002"},
-         {"txtq2=", "click:Command001"},
-         "txtq2",
-         n.number,
-         {"txtq3"}},
+        // than the disc. The other frames keep their weights.
+        {"Form3", bars, {"txtq2=", "click:Command001"}, "txtq2", n.number, {"txtq3"}},
+        {"Form3", bars, {"txtq1=1e200", "txtq2=1e201", "click:Command001"}, "txtq2", n.large, {"txtq3"}},
         // A square bar of 1e20 mm weighs 7.85e37 kg: no 38-digit text.
-        {"Form3",
-         {"txtq1=20", "txtq2=1000", "click:Command001", "txtq4=10", "txtq5=1000", "click:Command002"},
-         {"txtq4=1e20", "click:Command002"},
-         "txtq4",
-         n.large,
-         {"txtq6"}},
-        {"Form3",
-         {"tab:SSTab1=3", "txtw60=100", "txtw61=50", "txtw62=20", "click:Commandw60"},
-         {"txtw63=0", "click:Commandw60"},
-         "txtw63",
-         n.positive,
-         {"txtw64"}},
-        {"Form3",
-         {"tab:SSTab1=3", "txtw60=100", "txtw61=50", "txtw62=20", "click:Commandw60"},
-         {"txtw60=1e7", "txtw61=1e7", "txtw62=1e7", "click:Commandw60"},
-         "txtw60",
-         n.large,
-         {"txtw64"}},
-        {"Form3",
-         {"tab:SSTab1=3", "pick:List101=18", "txte1=6000", "click:Command106", "pick:List103=3", "txte3=6000",
-          "click:Command202"},
-         {"txte3=1e39", "click:Command202"},
-         "txte3",
-         n.large,
-         {"txte4"}},
-        {"Form3",
-         {"tab:SSTab1=1", "txtwg1=40", "txtwg2=60", "txtwg5=40", "txtwg7=100", "click:Commandwg", "txtwg15=50",
-          "txtwg17=120", "click:Commandwg2"},
-         {"txtwg19=0", "click:Commandwg2"},
-         "txtwg19",
-         n.positive,
-         {"txtwg18"}},
-        {"Form3",
-         {"tab:SSTab1=5", "txtt1=40", "txtT7=120", "click:Commanda", "txtT13=50", "txtT19=150", "click:Commandd"},
-         {"txtT8=", "click:Commanda"},
-         "txtT8",
-         n.number,
-         {"txtT9"}},
-        {"Form17",
-         {"tab:SSTab1=0", "txtT30=40", "txtt36=100", "click:CommandM"},
-         {"txtT30=1e30", "txtt36=1e30", "click:CommandM"},
-         "txtT30",
-         n.large,
-         {"txtt37"}},
-        {"Form17",
-         {"tab:SSTab1=0", "txtT30=40", "txtt36=100", "click:CommandM", "txtt52=100", "txtt51=80", "txtt50=10",
-          "click:Command7"},
-         {"txtt51=120", "click:Command7"},
-         "txtt51",
-         notes::overDiameter(),
-         {"txtt54"}},
+        {"Form3", bars, {"txtq4=1e20", "click:Command002"}, "txtq4", n.large, {"txtq6"}},
+        {"Form3", hexagon, {"txtq7=1e6", "txtq8=1.5e8", "click:Command1"}, "txtq8", n.large, {"txtq9"}},
+        {"Form3", tube, {"txtqzv21=", "click:Command123"}, "txtqzv21", n.number, {"txtqzv41"}},
+        {"Form3", plate, {"txtq11=500,5", "click:Command2"}, "txtq11", n.comma, {"txtq13"}},
+        // A section's diameter without its length, no overall length.
+        {"Form3", turned1, {"txtwg1=", "click:Commandwg"}, "txtwg1", n.number, {"txtwg8"}},
+        {"Form3", turned2, {"txtwg19=0", "click:Commandwg2"}, "txtwg19", n.positive, {"txtwg18"}},
+        {"Form3", turned3, {"txtwg07=", "click:Commandwg0"}, "txtwg07", n.number, {"txtwg08"}},
+        {"Form3", turned4, {"txtwg21=1e39", "click:Commandwg5"}, "txtwg21", n.large, {"txtwg25"}},
+        {"Form3", turned4, {"txtwg21=1e12", "txtwg22=1e12", "click:Commandwg5"}, "txtwg21", n.large, {"txtwg25"}},
+        {"Form3", cuboid, {"txtw63=0", "click:Commandw60"}, "txtw63", n.positive, {"txtw64"}},
+        {"Form3", cuboid, {"txtw60=1e7", "txtw61=1e7", "txtw62=1e7", "click:Commandw60"}, "txtw60", n.large, {"txtw64"}},
+        {"Form3", trapezoid, {"txtw54=", "click:Commandw10"}, "txtw54", n.number, {"txtw55"}},
+        {"Form3", sections, {"txte1=1e39", "pick:List101=0", "click:Command106"}, "txte1", n.large, {"txte2"}},
+        {"Form3", sections, {"txte3=1e39", "click:Command202"}, "txte3", n.large, {"txte4"}},
+        {"Form3", ring, {"txtw93=-1", "click:Commandw90"}, "txtw93", n.positive, {"txtw94"}},
+        {"Form3", body, {"txtw76=", "click:Commandw80"}, "txtw76", n.number, {"txtw82"}},
+        {"Form3", stepped3, {"txtt1=d40", "click:Commanda"}, "txtt1", n.number, {"txtT9"}},
+        {"Form3", stepped3, {"txtT8=", "click:Commanda"}, "txtT8", n.number, {"txtT9"}},
+        {"Form3", stepped3, {"txtT13=1e6", "txtT19=1e9", "click:Commandd"}, "txtT19", n.large, {"txtT21"}},
+
+        {"Form17", sleeve, {"txtT30=", "txtt36=", "click:CommandM"}, "txtT30", n.number, {"txtt37"}},
+        // A bore's depth without its diameter.
+        {"Form17", sleeveBored, {"txtT31=", "click:CommandM"}, "txtT31", n.number, {"txtt37"}},
+        {"Form17", sleeveBored, {"txtT34=0", "click:CommandM"}, "txtT34", n.positive, {"txtt37"}},
+        {"Form17", sleeve, {"txtT30=4e38", "txtt36=1", "click:CommandM"}, "txtT30", n.large, {"txtt37"}},
+        {"Form17", sleeve, {"txtT30=1e7", "txtt36=1e7", "click:CommandM"}, "txtT30", n.large, {"txtt37"}},
+        {"Form17", sleeve, {"txtT30=1e30", "txtt36=1e30", "click:CommandM"}, "txtT30", n.large, {"txtt37"}},
+        {"Form17", sleeveAndDisc, {"txtt51=120", "click:Command7"}, "txtt51", notes::overDiameter(), {"txtt54"}},
+        {"Form17", disc, {"txtt51=", "click:Command7"}, "txtt51", n.number, {"txtt54"}},
+        {"Form17", disc, {"txtt51=0", "click:Command7"}, "txtt51", n.positive, {"txtt54"}},
         // A disc of no diameter: asked at the diameter, not at the flats.
-        {"Form17",
-         {"tab:SSTab1=0", "txtt52=100", "txtt51=80", "txtt50=10", "click:Command7"},
-         {"txtt52=0", "click:Command7"},
-         "txtt52",
-         n.positive,
-         {"txtt54"}},
-        {"Form17",
-         {"tab:SSTab1=0", "txtt52=100", "txtt51=80", "txtt50=10", "click:Command7"},
-         {"txtt52=-1", "click:Command7"},
-         "txtt52",
-         n.positive,
-         {"txtt54"}},
-        {"Form17",
-         {"tab:SSTab1=1", "txtt65=40", "txtt69=120", "click:Command9"},
-         {"txtt69=120,5", "click:Command9"},
-         "txtt69",
-         n.comma,
-         {"txtt71"}},
-        {"Form17",
-         {"txtt1=40", "txtT7=120", "click:Command1", "txtT13=50", "txtT19=150", "click:Command4"},
-         {"txtT13=", "click:Command4"},
-         "txtT13",
-         n.number,
-         {"txtT21"}},
+        {"Form17", disc, {"txtt52=0", "click:Command7"}, "txtt52", n.positive, {"txtt54"}},
+        {"Form17", disc, {"txtt52=-1", "click:Command7"}, "txtt52", n.positive, {"txtt54"}},
+        {"Form17", disc, {"txtt53=", "click:Command7"}, "txtt53", n.number, {"txtt54"}},
+        {"Form17", disc, {"txtt50=10,5", "click:Command7"}, "txtt50", n.comma, {"txtt54"}},
+        {"Form17", disc, {"txtt52=1e6", "txtt51=1e6", "txtt50=1e9", "click:Command7"}, "txtt50", n.large, {"txtt54"}},
+        {"Form17", shaft, {"txtt69=120,5", "click:Command9"}, "txtt69", n.comma, {"txtt71"}},
+        {"Form17", shaft, {"txtt65=", "txtt69=", "click:Command9"}, "txtt65", n.number, {"txtt71"}},
+        {"Form17", shaft, {"txtt60=1e30", "txtt67=2e30", "txtt65=1", "txtt69=1", "click:Command9"}, "txtt67", n.large, {"txtt71"}},
+        // A section's length without its diameter.
+        {"Form17", shaftStepped, {"txtt62=", "click:Command9"}, "txtt62", n.number, {"txtt71"}},
+        {"Form17", stepped17, {"txtT8=", "click:Command1"}, "txtT8", n.number, {"txtT9"}},
+        {"Form17", stepped17, {"txtT13=", "click:Command4"}, "txtT13", n.number, {"txtT21"}},
+        {"Form17", stepped17, {"txtT13=1e6", "txtT19=1e9", "click:Command4"}, "txtT19", n.large, {"txtT21"}},
     };
+    // clang-format on
     // Each frame's boxes press its own calculate button (the cuboid's is the
     // default button of Form3, for its own boxes only); a result box presses
     // nothing.

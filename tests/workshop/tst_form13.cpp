@@ -19,8 +19,6 @@ private slots:
     void opensAsDesigned();
     void calculations_data();
     void calculations();
-    void badInputEmptiesItsResult_data();
-    void badInputEmptiesItsResult();
     void typedCommaThenOneKeyMore();
     void refusedPressesShowNoEarlierResult();
     void enterCalculatesTheWayThatReadsTheBox();
@@ -77,77 +75,6 @@ void TestForm13::calculations() {
     p.type(typed);
     for (const QString& b : buttons) p.click(b);
     QVERIFY2(p.matches(expected), p.why());
-}
-
-void TestForm13::badInputEmptiesItsResult_data() {
-    QTest::addColumn<QStringList>("typed");  // over the worked example
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("at");  // the box refused
-    QTest::addColumn<QString>("note");
-    using namespace quorvil::notes;
-
-    // 1.6 MPa needs d1 12.85: the 10.16 of 1 MPa must not stand beside it.
-    QTest::newRow("static, decimal comma") << QStringList{"m1=1,6"} << "Command1"
-                                           << "m1" << decimalPoint();
-    QTest::newRow("static, no bolts") << QStringList{"m3=0"} << "Command1"
-                                      << "m3" << wholeCount();
-    // Bolts are counted whole.
-    QTest::newRow("static, 2.5 bolts") << QStringList{"m3=2.5"} << "Command1"
-                                       << "m3" << wholeCount();
-    QTest::newRow("static, yield 0") << QStringList{"m5=0"} << "Command1"
-                                     << "m5" << positive();
-    QTest::newRow("static, empty Ko") << QStringList{"m7="} << "Command1"
-                                      << "m7" << number();
-    QTest::newRow("static, negative pressure") << QStringList{"m1=-1"} << "Command1"
-                                               << "m1" << positive();
-    QTest::newRow("static, negative Ko") << QStringList{"m7=-1"} << "Command1"
-                                         << "m7" << positive();
-    QTest::newRow("static, letters") << QStringList{"m2=200mm"} << "Command1"
-                                     << "m2" << number();
-    // Bore and pressure read in that order: the first fault is shown.
-    QTest::newRow("static, two faults") << QStringList{"m1=abc", "m2="} << "Command1"
-                                        << "m2" << number();
-    QTest::newRow("static, overflow") << QStringList{"m1=1e308", "m2=1e308"} << "Command1"
-                                      << "m2" << tooLarge();
-    QTest::newRow("static, beyond the double range") << QStringList{"m5=1e400"} << "Command1"
-                                                     << "m5" << tooLarge();
-    QTest::newRow("fatigue, no bolts") << QStringList{"m3=0"} << "Command2"
-                                       << "m3" << wholeCount();
-    QTest::newRow("fatigue, -8 bolts") << QStringList{"m3=-8"} << "Command2"
-                                       << "m3" << wholeCount();
-    QTest::newRow("fatigue, ε 0") << QStringList{"m8=0"} << "Command2"
-                                  << "m8" << positive();
-    QTest::newRow("fatigue, strength 0") << QStringList{"M11=0"} << "Command2"
-                                         << "M11" << positive();
-    QTest::newRow("fatigue, empty Kc") << QStringList{"m6="} << "Command2"
-                                       << "m6" << number();
-    QTest::newRow("fatigue, negative Kσ") << QStringList{"m9=-3.9"} << "Command2"
-                                          << "m9" << positive();
-    // A minor diameter of 1e15 mm or more is no bolt anyone makes.
-    QTest::newRow("static, too large") << QStringList{"m1=1e30"} << "Command1"
-                                       << "m1" << tooLarge();
-    QTest::newRow("fatigue, too large") << QStringList{"m2=1e20"} << "Command2"
-                                        << "m2" << tooLarge();
-}
-
-// Both results shown, then a press with bad input empties its own result,
-// leaves the other way's and every input as they are, and says why at the
-// box.
-void TestForm13::badInputEmptiesItsResult() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, button);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    p.type(kExample);
-    p.click("Command1");
-    p.click("Command2");
-    p.type(typed);
-    auto expected = p.texts(kBoxes);
-    const QString result = button == QStringLiteral("Command1") ? "m4" : "m10";
-    expected[result] = QString();
-    p.click(button);
-    QCOMPARE(p.texts(kBoxes), expected);
-    QVERIFY2(p.refused(at, note), p.why());
 }
 
 // Typed with keys, a pressure of 2,5 pressed shows no d1: the 10.16 of 1 MPa

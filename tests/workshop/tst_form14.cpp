@@ -27,8 +27,6 @@ private slots:
     void opensAsDesigned();
     void calculations_data();
     void calculations();
-    void badInputEmptiesEveryResult_data();
-    void badInputEmptiesEveryResult();
     void refusedPressShowsNoEarlierResult();
     void clearKeepsTheCombos();
     void enterCalculates();
@@ -81,65 +79,6 @@ void TestForm14::calculations() {
     p.type(typed);
     p.click("Command1");
     QVERIFY2(p.matches(expected), p.why());
-}
-
-void TestForm14::badInputEmptiesEveryResult_data() {
-    QTest::addColumn<QStringList>("typed");  // over the worked example
-    QTest::addColumn<QString>("at");         // the control refused
-    QTest::addColumn<QString>("note");
-    using namespace quorvil::notes;
-
-    // The mean diameter is read first. A series header names no diameter.
-    QTest::newRow("fresh combos") << QStringList{"txtCombo2=第一系列", "txtCombo1=第一系列"} << "txtCombo1"
-                                  << pickSize();
-    QTest::newRow("wire header") << QStringList{"txtCombo2=第二系列"} << "txtCombo2" << pickSize();
-    QTest::newRow("wire empty") << QStringList{"txtCombo2="} << "txtCombo2" << number();
-    // Nothing of a spring is 0 or less.
-    QTest::newRow("mean diameter 0") << QStringList{"txtCombo1=0"} << "txtCombo1" << positive();
-    QTest::newRow("mean diameter -1") << QStringList{"txtCombo1=-1"} << "txtCombo1" << positive();
-    QTest::newRow("wire -1") << QStringList{"txtCombo2=-1"} << "txtCombo2" << positive();
-    QTest::newRow("wire 0 in single precision") << QStringList{"txtCombo2=1e-50"} << "txtCombo2" << positive();
-    QTest::newRow("stroke empty") << QStringList{"txtA21="} << "txtA21" << number();
-    QTest::newRow("stroke 0") << QStringList{"txtA21=0"} << "txtA21" << positive();
-    QTest::newRow("negative stroke") << QStringList{"txtA21=-10"} << "txtA21" << positive();
-    QTest::newRow("installed height, decimal comma") << QStringList{"txtA12=60,5"} << "txtA12" << decimalPoint();
-    QTest::newRow("installed height 0") << QStringList{"txtA12=0"} << "txtA12" << positive();
-    // Usable inputs that together make no spring.
-    QTest::newRow("F1 = F2") << QStringList{"txtA13=400"} << "txtA14" << aboveMinLoad();
-    QTest::newRow("F1 above F2: coils below 0") << QStringList{"txtA13=600"} << "txtA14" << aboveMinLoad();
-    QTest::newRow("wire as thick as the coil") << QStringList{"txtCombo2=32"} << "txtCombo2" << belowMeanDiameter();
-    QTest::newRow("wire thicker than the coil") << QStringList{"txtCombo2=40"} << "txtCombo2" << belowMeanDiameter();
-    QTest::newRow("stroke to no height") << QStringList{"txtA21=60"} << "txtA21" << belowInstalledHeight();
-    QTest::newRow("F1 0") << QStringList{"txtA13=0"} << "txtA13" << positive();
-    QTest::newRow("F2 letters") << QStringList{"txtA14=abc"} << "txtA14" << number();
-    QTest::newRow("F2 0") << QStringList{"txtA14=0"} << "txtA14" << positive();
-    QTest::newRow("F2 negative") << QStringList{"txtA14=-400"} << "txtA14" << positive();
-    QTest::newRow("G empty") << QStringList{"txtA10="} << "txtA10" << number();
-    QTest::newRow("G 0") << QStringList{"txtA10=0"} << "txtA10" << positive();
-    QTest::newRow("G -1") << QStringList{"txtA10=-1"} << "txtA10" << positive();
-    QTest::newRow("beyond single precision") << QStringList{"txtA14=1e39"} << "txtA14" << tooLarge();
-    QTest::newRow("results beyond single precision")
-        << QStringList{"txtA21=1e-30", "txtA14=3e38"} << "txtA14" << tooLarge();
-    QTest::newRow("solid load beyond single precision") << QStringList{"txtA12=3e38"} << "txtA12" << tooLarge();
-    // Within the single range, but F2 and the solid load reach 1e15.
-    QTest::newRow("loads too large to show") << QStringList{"txtA14=1e20"} << "txtA14" << tooLarge();
-}
-
-// After a calculation, a press with no spring to show empties every result
-// box, keeps the inputs and says why.
-void TestForm14::badInputEmptiesEveryResult() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    typeExample();
-    p.click("Command1");
-    QVERIFY2(p.matches(kExample), p.why());
-    p.type(typed);
-    const auto inputs = p.texts(kInputs + QStringList{"txtCombo1", "txtCombo2"});
-    p.click("Command1");
-    QCOMPARE(p.texts(kInputs + QStringList{"txtCombo1", "txtCombo2"}), inputs);
-    for (const QString& n : kResults) QVERIFY2(p.text(n).isEmpty(), qPrintable(n));
-    QVERIFY2(p.refused(at, note), p.why());
 }
 
 // A spring calculated, then one refused: the window shows what the refused

@@ -31,8 +31,6 @@ private slots:
     void launchIndex15();
     void calculate_data();
     void calculate();
-    void refused_data();
-    void refused();
     void sameScreenWhateverCameBefore_data();
     void sameScreenWhateverCameBefore();
     void enterPressesItsFrame();
@@ -108,72 +106,6 @@ void TestForm17::calculate() {
     p.type(typed);
     for (const QString& c : clicks) p.click(c);
     QVERIFY2(p.matches(expected), p.why());
-}
-
-void TestForm17::refused_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("at");  // the box refused
-    QTest::addColumn<QString>("note");
-    QTest::addColumn<QString>("result");  // the press's result box, emptied
-    using namespace quorvil::notes;
-
-    QTest::newRow("sleeve empty") << QStringList{} << "CommandM"
-                                  << "txtT30" << number() << "txtt37";
-    QTest::newRow("sleeve, bore depth without its diameter") << sleeve + QStringList{"txtT31="} << "CommandM"
-                                                             << "txtT31" << number() << "txtt37";
-    QTest::newRow("sleeve density 0") << sleeve + QStringList{"txtT34=0"} << "CommandM"
-                                      << "txtT34" << positive() << "txtt37";
-    QTest::newRow("sleeve input beyond single") << QStringList{"txtT30=4e38", "txtt36=1"} << "CommandM"
-                                                << "txtT30" << tooLarge() << "txtt37";
-    QTest::newRow("sleeve weight too large to show") << QStringList{"txtT30=1e7", "txtt36=1e7"} << "CommandM"
-                                                     << "txtT30" << tooLarge() << "txtt37";
-    QTest::newRow("disc width empty") << QStringList{"txtt52=100", "txtt50=10"} << "Command7"
-                                      << "txtt51" << number() << "txtt54";
-    QTest::newRow("disc width 0") << QStringList{"txtt52=100", "txtt51=0", "txtt50=10"} << "Command7"
-                                  << "txtt51" << positive() << "txtt54";
-    // A diameter of 0 or less is asked for at its own box.
-    QTest::newRow("disc diameter 0") << QStringList{"txtt52=0", "txtt51=80", "txtt50=10"} << "Command7"
-                                     << "txtt52" << positive() << "txtt54";
-    QTest::newRow("disc diameter -1") << QStringList{"txtt52=-1", "txtt51=80", "txtt50=10"} << "Command7"
-                                      << "txtt52" << positive() << "txtt54";
-    QTest::newRow("disc width over diameter") << QStringList{"txtt52=100", "txtt51=120", "txtt50=10"} << "Command7"
-                                              << "txtt51" << overDiameter() << "txtt54";
-    QTest::newRow("disc density emptied") << disc + QStringList{"txtt53="} << "Command7"
-                                          << "txtt53" << number() << "txtt54";
-    QTest::newRow("disc thickness, decimal comma") << disc + QStringList{"txtt50=10,5"} << "Command7"
-                                                   << "txtt50" << decimalPoint() << "txtt54";
-    QTest::newRow("disc weight too large to show")
-        << QStringList{"txtt52=1e6", "txtt51=1e6", "txtt50=1e9"} << "Command7"
-        << "txtt50" << tooLarge() << "txtt54";
-    QTest::newRow("shaft empty") << QStringList{} << "Command9"
-                                 << "txtt65" << number() << "txtt71";
-    QTest::newRow("shaft, a section's length without its diameter") << shaft + QStringList{"txtt62="} << "Command9"
-                                                                    << "txtt62" << number() << "txtt71";
-    QTest::newRow("shaft weight beyond single")
-        << QStringList{"txtt60=1e30", "txtt67=2e30", "txtt65=1", "txtt69=1"} << "Command9"
-        << "txtt67" << tooLarge() << "txtt71";
-    QTest::newRow("three-section density emptied") << QStringList{"txtt1=40", "txtT7=120", "txtT8="} << "Command1"
-                                                   << "txtT8" << number() << "txtT9";
-    QTest::newRow("four-section weight too large to show") << QStringList{"txtT13=1e6", "txtT19=1e9"} << "Command4"
-                                                           << "txtT19" << tooLarge() << "txtT21";
-}
-
-// Every frame shows a weight an earlier press wrote; a refused press
-// empties its own and changes no other box.
-void TestForm17::refused() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, button);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    QFETCH(QString, result);
-    for (const QString& r : kResultBoxes) p.written(r, QStringLiteral("5"));
-    p.type(typed);
-    QMap<QString, QString> expected = p.snapshot();
-    expected[result] = QString();
-    p.click(button);
-    QCOMPARE(p.snapshot(), expected);
-    QVERIFY2(p.refused(at, note), p.why());
 }
 
 // A press answers for the inputs on screen: after another press, a refused

@@ -278,6 +278,8 @@ void TestForm3::calculate() {
     QVERIFY2(p.matches(others), p.why());
 }
 
+// Lists that have never had a section picked: the press asks for one. The
+// other refused presses are in the press table (tests/presses/weights.cpp).
 void TestForm3::refused_data() {
     QTest::addColumn<QStringList>("steps");  // typing, picks and options, then the button
     QTest::addColumn<QString>("at");         // the control refused
@@ -285,52 +287,10 @@ void TestForm3::refused_data() {
     QTest::addColumn<QString>("result");  // the press's result box, emptied
     using namespace quorvil::notes;
 
-    QTest::newRow("bar length empty") << QStringList{"txtq1=20", "click:Command001"} << "txtq2" << number() << "txtq3";
-    QTest::newRow("bar overflow") << QStringList{"txtq1=1e200", "txtq2=1e201", "click:Command001"} << "txtq2"
-                                  << tooLarge() << "txtq3";
-    QTest::newRow("square bar weight too large to show")
-        << QStringList{"txtq4=1e20", "txtq5=1000", "click:Command002"} << "txtq4" << tooLarge() << "txtq6";
-    QTest::newRow("hexagon bar just too large")
-        << QStringList{"txtq7=1e6", "txtq8=1.5e8", "click:Command1"} << "txtq8" << tooLarge() << "txtq9";
-    QTest::newRow("tube bore empty") << QStringList{"txtqzv11=60", "txtqzv31=1000", "click:Command123"} << "txtqzv21"
-                                     << number() << "txtqzv41";
-    QTest::newRow("plate width, decimal comma")
-        << QStringList{"txtq10=1000", "txtq11=500,5", "txtq12=10", "click:Command2"} << "txtq11" << decimalPoint()
-        << "txtq13";
-    QTest::newRow("cuboid density 0") << QStringList{"txtw60=100", "txtw61=50", "txtw62=20", "txtw63=0",
-                                                     "click:Commandw60"}
-                                      << "txtw63" << positive() << "txtw64";
-    QTest::newRow("cuboid weight too large to show")
-        << QStringList{"txtw60=1e7", "txtw61=1e7", "txtw62=1e7", "click:Commandw60"} << "txtw60" << tooLarge()
-        << "txtw64";
-    QTest::newRow("trapezoid density emptied")
-        << QStringList{"txtw50=100", "txtw53=200", "txtw51=50", "txtw52=10", "txtw54=", "click:Commandw10"} << "txtw54"
-        << number() << "txtw55";
     QTest::newRow("angle none selected") << QStringList{"txte1=6000", "click:Command106"} << "List101" << pickSize()
                                          << "txte2";
     QTest::newRow("channel none selected")
         << QStringList{"txte3=6000", "click:Command202"} << "List103" << pickSize() << "txte4";
-    QTest::newRow("angle length beyond single")
-        << QStringList{"txte1=1e39", "pick:List101=0", "click:Command106"} << "txte1" << tooLarge() << "txte2";
-    QTest::newRow("turned 一 a section's diameter without its length")
-        << QStringList{"txtwg2=60", "txtwg5=40", "txtwg7=100", "click:Commandwg"} << "txtwg1" << number() << "txtwg8";
-    QTest::newRow("turned 二 density 0") << turned2 + QStringList{"txtwg19=0", "click:Commandwg2"} << "txtwg19"
-                                         << positive() << "txtwg18";
-    QTest::newRow("turned 三 no overall length")
-        << QStringList{"txtwg01=40", "txtwg02=60", "txtwg05=40", "click:Commandwg0"} << "txtwg07" << number()
-        << "txtwg08";
-    QTest::newRow("turned 四 input beyond single")
-        << QStringList{"txtwg21=1e39", "txtwg22=60", "click:Commandwg5"} << "txtwg21" << tooLarge() << "txtwg25";
-    QTest::newRow("turned 四 double weight too large to show")
-        << QStringList{"txtwg21=1e12", "txtwg22=1e12", "click:Commandwg5"} << "txtwg21" << tooLarge() << "txtwg25";
-    QTest::newRow("ring density negative")
-        << ring + QStringList{"txtw93=-1", "click:Commandw90"} << "txtw93" << positive() << "txtw94";
-    QTest::newRow("body, a length without its diameter")
-        << body + QStringList{"txtw76=", "click:Commandw80"} << "txtw76" << number() << "txtw82";
-    QTest::newRow("three-section letters")
-        << QStringList{"txtt1=d40", "txtT7=120", "click:Commanda"} << "txtt1" << number() << "txtT9";
-    QTest::newRow("four-section weight too large to show")
-        << QStringList{"txtT13=1e6", "txtT19=1e9", "click:Commandd"} << "txtT19" << tooLarge() << "txtT21";
 }
 
 // Every result shows what an earlier press wrote; a press that cannot use

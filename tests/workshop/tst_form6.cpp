@@ -19,8 +19,6 @@ private slots:
     void opensEmpty();
     void conversions_data();
     void conversions();
-    void badInputEmptiesItsResults_data();
-    void badInputEmptiesItsResults();
     void refusedPressesShowNoEarlierResult();
     void clearButtonsEmptyTheirOwnFrame();
     void enterConvertsInItsOwnFrame();
@@ -132,89 +130,6 @@ void TestForm6::conversions() {
     QVERIFY2(p.matches(expected), p.why());
     for (const QString& e : expected) before[e.left(e.indexOf('='))] = e.mid(e.indexOf('=') + 1);
     QCOMPARE(p.texts(kBoxes), before);
-}
-
-// The result boxes of each conversion.
-QStringList resultsOf(const QString& button) {
-    static const QMap<QString, QStringList> results = {
-        {"Command1000", {"Text2000", "Text1"}},
-        {"Command4", {"qzv3", "qzv4", "qzv5", "qzv6", "qzv7", "qzv8"}},
-        {"Command101", {"c44"}},
-        {"Command121", {"c10", "c20", "c30"}},
-        {"Command789", {"qzv66"}},
-        {"Command1", {"x2"}},
-    };
-    return results.value(button);
-}
-
-void TestForm6::badInputEmptiesItsResults_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("at");  // the box refused
-    QTest::addColumn<QString>("note");
-    using namespace quorvil::notes;
-
-    QTest::newRow("numerator over 0") << QStringList{"Text1000=1", "text3000=1", "text4000=0"} << "Command1000"
-                                      << "text4000" << denominator();
-    QTest::newRow("numerator over empty") << QStringList{"Text1000=1", "text3000=1", "text4000="} << "Command1000"
-                                          << "text4000" << denominator();
-    QTest::newRow("inch letters") << QStringList{"Text1000=1in", "text3000=1", "text4000=2"} << "Command1000"
-                                  << "Text1000" << number();
-    QTest::newRow("inch all empty") << QStringList{"Text1000=", "text3000=", "text4000= "} << "Command1000"
-                                    << "Text1000" << number();
-    QTest::newRow("inch too large in mm") << QStringList{"Text1000=1e307", "text3000=1", "text4000=2"} << "Command1000"
-                                          << "Text1000" << tooLarge();
-    QTest::newRow("inch 1e15 mm") << QStringList{"Text1000=", "text3000=1e14", "text4000=2"} << "Command1000"
-                                  << "text3000" << tooLarge();
-    QTest::newRow("range empty") << QStringList{"qzv1=1.23", "qzv2="} << "Command4"
-                                 << "qzv2" << number();
-    QTest::newRow("range decimal comma") << QStringList{"qzv1=1,23", "qzv2=1.25"} << "Command4"
-                                         << "qzv1" << decimalPoint();
-    QTest::newRow("range overflow") << QStringList{"qzv1=1e308", "qzv2=1e308"} << "Command4"
-                                    << "qzv1" << tooLarge();
-    QTest::newRow("range 1e15 mm") << QStringList{"qzv1=1", "qzv2=-1e14"} << "Command4"
-                                   << "qzv2" << tooLarge();
-    QTest::newRow("dms all empty") << QStringList{"c1=", "c2=", "c3="} << "Command101"
-                                   << "c1" << number();
-    QTest::newRow("dms seconds letters") << QStringList{"c1=8", "c2=5", "c3=8s"} << "Command101"
-                                         << "c3" << number();
-    QTest::newRow("dms overflow") << QStringList{"c1=1.79e308", "c2=1.79e308", "c3=0"} << "Command101"
-                                  << "c1" << tooLarge();
-    QTest::newRow("dms 1e15 degrees") << QStringList{"c1=", "c2=6e16", "c3="} << "Command101"
-                                      << "c2" << tooLarge();
-    QTest::newRow("degrees empty") << QStringList{"c440="} << "Command121"
-                                   << "c440" << number();
-    QTest::newRow("degrees letters") << QStringList{"c440=30°"} << "Command121"
-                                     << "c440" << number();
-    QTest::newRow("degrees 1e15") << QStringList{"c440=-1e15"} << "Command121"
-                                  << "c440" << tooLarge();
-    QTest::newRow("radians overflow") << QStringList{"qzv55=1e308"} << "Command789"
-                                      << "qzv55" << tooLarge();
-    // Once shown cut as "1.74532922222222E+29".
-    QTest::newRow("radians of 1e300 degrees") << QStringList{"qzv55=1e300"} << "Command789"
-                                              << "qzv55" << tooLarge();
-    QTest::newRow("radians to degrees, a point") << QStringList{"x1=."} << "Command1"
-                                                 << "x1" << number();
-    QTest::newRow("degrees of 1e14 radians") << QStringList{"x1=1e14"} << "Command1"
-                                             << "x1" << tooLarge();
-}
-
-// Every box holds an earlier number; a refused conversion empties its own
-// results, changes no other box (the other frames' included) and says why at
-// the box.
-void TestForm6::badInputEmptiesItsResults() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, button);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    for (const QString& n : kBoxes) p.type(n, "7");
-    p.type(typed);
-    for (const QString& n : resultsOf(button)) p.written(n, p.text(n));  // as a conversion left them
-    auto expected = p.texts(kBoxes);
-    for (const QString& n : resultsOf(button)) expected[n] = QString();
-    p.click(button);
-    QCOMPARE(p.texts(kBoxes), expected);
-    QVERIFY2(p.refused(at, note), p.why());
 }
 
 // Every frame converted, then every frame refused: the window shows what the

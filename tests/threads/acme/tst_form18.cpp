@@ -5,7 +5,6 @@
 #include <QScopeGuard>
 
 #include "common/ui/printing.h"
-#include "common/ui/refusal.h"
 #include "threads/acme/Form18.h"
 #include "uitest.h"
 #include "windowtest.h"
@@ -34,8 +33,6 @@ private slots:
     void examples();
     void crestClearanceBreak_data();
     void crestClearanceBreak();
-    void badInputEmptiesTheResults_data();
-    void badInputEmptiesTheResults();
     void secondCalculationRewrites();
     void prints();
 
@@ -259,47 +256,6 @@ void TestForm18::crestClearanceBreak() {
     QFETCH(QString, s17);
     calculate(size("", "1", "2", n));
     QCOMPARE(p.text("s17"), s17);
-}
-
-// After a good calculation, a press with one of these inputs says why, at
-// the box to mend, and empties every result box but one the user typed into.
-void TestForm18::badInputEmptiesTheResults_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
-    using namespace quorvil::notes;
-    QTest::newRow("threads per inch empty") << size("1", "", "", "") << "s4" << number();
-    QTest::newRow("threads per inch 0") << size("1", "", "", "0") << "s4" << positive();
-    QTest::newRow("threads per inch negative") << size("1", "", "", "-4") << "s4" << positive();
-    QTest::newRow("threads per inch not a number") << size("1", "", "", "4x") << "s4" << number();
-    QTest::newRow("threads per inch 4,5") << size("1", "", "", "4,5") << "s4" << decimalPoint();
-    QTest::newRow("threads per inch beyond range") << size("1", "", "", "1e999") << "s4" << tooLarge();
-    QTest::newRow("pitch beyond range") << size("1", "", "", "1e-320") << "s4" << tooLarge();
-    QTest::newRow("numerator over empty denominator") << size("1", "1", "", "5") << "txts3" << denominator();
-    QTest::newRow("numerator over zero denominator") << size("", "3", "0", "5") << "txts3" << denominator();
-    QTest::newRow("size 0, boxes empty") << size("", "", "", "10") << "txts1" << positive();
-    QTest::newRow("size 0") << size("0", "0", "4", "10") << "txts1" << positive();
-    QTest::newRow("negative size") << size("-1", "", "", "10") << "txts1" << positive();
-    QTest::newRow("negative numerator") << size("0", "-1", "2", "10") << "txts2" << notNegative();
-    QTest::newRow("letters in a size box") << size("1", "a", "2", "10") << "txts2" << number();
-    QTest::newRow("size beyond single precision") << size("1e39", "", "", "10") << "txts1" << tooLarge();
-    // Results too large to show: refused where they come from.
-    QTest::newRow("results too large: size") << size("1e14", "", "", "10") << "txts1" << tooLarge();
-    QTest::newRow("results too large: fraction") << size("", "1000", "1e-14", "10") << "txts3" << tooLarge();
-    // A pitch that leaves no minor diameter.
-    QTest::newRow("pitch too coarse") << size("1", "", "", "1e-14") << "s4" << quorvil::notes::pitchTooCoarse();
-}
-
-void TestForm18::badInputEmptiesTheResults() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    calculate(size("0", "1", "2", "10"));
-    p.type("s24", "typed");  // the user's own text is not the press's answer
-    calculate(typed);
-    QVERIFY2(p.refused(at, note), p.why());
-    for (const QString& n : results())
-        QVERIFY2(p.text(n) == (n == "s24" ? QStringLiteral("typed") : QString()), qPrintable(n + u' ' + p.text(n)));
 }
 
 void TestForm18::secondCalculationRewrites() {

@@ -1,5 +1,6 @@
 // The ACME thread window: inputs, the calculation box by box in the three
-// classes, what survives from an earlier calculation, bad input, printing.
+// classes, what survives from an earlier calculation, printing. Refused
+// input is in the press table (tests/presses).
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include "common/ui/captionframe.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/printing.h"
-#include "common/ui/refusal.h"
 #include "threads/acme/Form21.h"
 #include "uitest.h"
 #include "windowtest.h"
@@ -57,11 +57,7 @@ private slots:
     void calculation();
     void sequence_data();
     void sequence();
-    void badInputEmptiesTheResults_data();
-    void badInputEmptiesTheResults();
     void missingWireOrToleranceShowsDashes();
-    void unusableKeptBoxRefuses_data();
-    void unusableKeptBoxRefuses();
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void typedBoxesAreUsed();
@@ -251,60 +247,6 @@ void TestForm21::sequence() {
     QVERIFY2(p.matches(expected.split(u' ', Qt::SkipEmptyParts)), p.why());
 }
 
-// After a good calculation, a press with bad input says why, at the box to
-// mend, and empties every result box: no answer stands beside bad input.
-void TestForm21::badInputEmptiesTheResults_data() {
-    QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
-    using namespace quorvil::notes;
-    QTest::newRow("tpi empty") << "1,,,,2"
-                               << "w4" << number();
-    QTest::newRow("tpi 0") << "1,,,0,2"
-                           << "w4" << positive();
-    QTest::newRow("tpi negative") << "1,,,-5,3"
-                                  << "w4" << positive();
-    QTest::newRow("tpi not a number") << "1,,,abc,2"
-                                      << "w4" << number();
-    QTest::newRow("tpi with trailing text") << "1,,,8x,2"
-                                            << "w4" << number();
-    QTest::newRow("tpi so small its pitch overflows") << "1,,,1e-320,2"
-                                                      << "w4" << tooLarge();
-    QTest::newRow("all three inch boxes empty") << ",,,8,2"
-                                                << "txtw1" << positive();
-    QTest::newRow("size 0") << "0,0,4,8,2"
-                            << "txtw1" << positive();
-    QTest::newRow("negative size") << "-1,,,8,2"
-                                   << "txtw1" << positive();
-    QTest::newRow("whole box not a number") << "abc,3,4,8,2"
-                                            << "txtw1" << number();
-    QTest::newRow("text after a number") << "1,1y,2,6,3"
-                                         << "txtw2" << number();
-    QTest::newRow("numerator over empty denominator") << "1,1,,8,2"
-                                                      << "txtw3" << denominator();
-    QTest::newRow("numerator over zero denominator") << ",3,0,8,4"
-                                                     << "txtw3" << denominator();
-    QTest::newRow("size beyond single precision") << "1e39,,,8,2"
-                                                  << "txtw1" << tooLarge();
-    // A result too large to show: refused where it comes from.
-    QTest::newRow("results too large: size") << "1e14,,,8,2"
-                                             << "txtw1" << tooLarge();
-    // A pitch that leaves no minor diameter.
-    QTest::newRow("pitch too coarse") << "1,,,1e-14,2"
-                                      << "w4" << quorvil::notes::pitchTooCoarse();
-}
-
-void TestForm21::badInputEmptiesTheResults() {
-    QFETCH(QString, step);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    calculate(p, "1,,,5,2");
-    QVERIFY(!p.text("w5").isEmpty());
-    calculate(p, step);
-    QVERIFY2(p.refused(at, note), p.why());
-    for (const QString& n : kResultBoxes) QVERIFY2(p.text(n).isEmpty(), qPrintable(n + u' ' + p.text(n)));
-}
-
 // On a fresh window without a wire row or a gauge tolerance row, those
 // boxes and the results that need them show "--"; the rest is written.
 void TestForm21::missingWireOrToleranceShowsDashes() {
@@ -335,38 +277,6 @@ void TestForm21::missingWireOrToleranceShowsDashes() {
         for (const char* m : {"Text2", "Text3", "Text9", "Text10"})
             QVERIFY2(q.text(m) != QStringLiteral("--") && !q.text(m).isEmpty(), m);
     }
-}
-
-// A wire or tolerance the table has none for, typed so that it cannot be
-// used, or a wire too large to compute over, refuses the press there; the
-// results are emptied, the typed box keeps what the user typed.
-void TestForm21::unusableKeptBoxRefuses_data() {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("note");
-    QTest::newRow("wire letters") << "Text1"
-                                  << "abc" << quorvil::notes::number();
-    QTest::newRow("second wire 1,5") << "w19"
-                                     << "1,5" << quorvil::notes::decimalPoint();
-    QTest::newRow("NO-GO tolerance letters") << "A12"
-                                             << "x" << quorvil::notes::number();
-    QTest::newRow("wire beyond range") << "Text1"
-                                       << "1e308" << quorvil::notes::tooLarge();
-    QTest::newRow("wire too large") << "Text1"
-                                    << "1e15" << quorvil::notes::tooLarge();
-    QTest::newRow("second wire too large") << "w19"
-                                           << "-1e15" << quorvil::notes::tooLarge();
-}
-
-void TestForm21::unusableKeptBoxRefuses() {
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
-    QFETCH(QString, note);
-    calculate(p, "5,,,8,2");
-    p.type(box, typed);
-    calculate(p, "5,,,7,2");
-    QVERIFY2(p.refused(box, note), p.why());
-    for (const QString& n : kResultBoxes) QVERIFY2(p.text(n).isEmpty() == (n != box), qPrintable(n + u' ' + p.text(n)));
 }
 
 // After one press and then another, every box shows what the second press

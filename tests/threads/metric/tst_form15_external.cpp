@@ -209,19 +209,16 @@ void TestForm15External::storedTexts() {
     }
 }
 
-// Nothing picked, a series header or the blank last item: there is no size,
-// and the click refuses at the list. It empties its own boxes but for what
-// the user typed there; the other press's boxes stay.
+// Nothing picked: there is no size, and the click refuses at the list. It
+// empties its own boxes but for what the user typed there; the other
+// press's boxes stay. (A series header or the blank last item picked: the
+// press table.)
 void TestForm15External::noSizeRefuses_data() {
-    QTest::addColumn<int>("position");
     QTest::addColumn<QString>("button");
-    for (int pos : {-1, 0, 125, 240}) {
-        for (const char* b : {"Op6hh", "Op6g", "Op6e", "Op6f", "CommandM"}) QTest::addRow("%d %s", pos, b) << pos << b;
-    }
+    for (const char* b : {"Op6hh", "Op6g", "Op6e", "Op6f", "CommandM"}) QTest::addRow("%s", b) << b;
 }
 
 void TestForm15External::noSizeRefuses() {
-    QFETCH(int, position);
     QFETCH(QString, button);
     pick(22);
     p.click("Op6f");
@@ -229,10 +226,7 @@ void TestForm15External::noSizeRefuses() {
     p.type("M13", "8.4");
     p.type("M17", "10.8");
     const QStringList before = texts();
-    if (position < 0)
-        p.get<QComboBox>("Combo1")->setCurrentIndex(-1);
-    else
-        pick(position);
+    p.get<QComboBox>("Combo1")->setCurrentIndex(-1);
     p.click(button);
     QVERIFY2(p.refused("Combo1", quorvil::notes::pickSize()), p.why());
     const bool limits = button != "CommandM";

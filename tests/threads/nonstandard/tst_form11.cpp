@@ -5,7 +5,6 @@
 
 #include "common/ui/captionframe.h"
 #include "common/ui/printing.h"
-#include "common/ui/refusal.h"
 #include "threads/nonstandard/Form11.h"
 #include "uitest.h"
 #include "windowtest.h"
@@ -41,15 +40,12 @@ void TestForm11::opensAsDesigned() {
 }
 
 // The three inputs as typed, and the texts of the result boxes afterwards
-// (every box is written), or, for a refused press, the box refused and its
-// note (every result box is empty).
+// (every box is written); the refused inputs are in the press table.
 void TestForm11::calculate_data() {
     QTest::addColumn<QString>("d1");
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("z1");
     QTest::addColumn<QStringList>("shown");  // name=text
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
 
     const QStringList example1 = {"txtd0= 3.468", "txtq= 11.2",   "txtc10= 5",     "txtc20= 6",  "txtc30= 8",
                                   "txtde1=26.40", "txtdi1=17.60", "txtText1=6.28", "txttn=6.26", "txtan=19.93",
@@ -57,11 +53,11 @@ void TestForm11::calculate_data() {
                                   "txth=4.40",    "txtm5=27.41"};
     QTest::newRow("d1 22.4 m 2 z1 1") << "22.4"
                                       << "2"
-                                      << "1" << example1 << QString() << QString();
+                                      << "1" << example1;
     // The lenient reading takes the leading number of each box.
     QTest::newRow("leading numbers") << " 22.4mm"
                                      << "2.00"
-                                     << "1头" << example1 << QString() << QString();
+                                     << "1头" << example1;
 
     // Module 5 has no wire row: no wire and no M value over it.
     QTest::newRow("no wire row") << "50"
@@ -70,99 +66,36 @@ void TestForm11::calculate_data() {
                                                        "txtc20= 48",     "txtc30= 5",   "txtde1=60.00", "txtdi1=38.00",
                                                        "txtText1=15.71", "txttn=14.58", "txtan=18.67",  "txtsn=7.29",
                                                        "txthx=5.00",     "txtsc=7.85",  "txtf=4.22",    "txtw=3.49",
-                                                       "txth=11.00"}
-                                 << QString() << QString();
+                                                       "txth=11.00"};
     QTest::newRow("2.01 has no wire row")
         << "40"
         << "2.01"
-        << "1" << QStringList{"txtd0=--", "txtm5=--", "txtq= 19.9005", "txtde1=44.02", "txth=4.42"} << QString()
-        << QString();
+        << "1" << QStringList{"txtd0=--", "txtm5=--", "txtq= 19.9005", "txtde1=44.02", "txth=4.42"};
     // Seconds that round to 60 carry into the minutes, and on into the degrees.
     QTest::newRow("0 54 60 shows 0 55 0")
         << "125"
         << "2"
         << "1" << QStringList{"txtd0= 3.468",  "txtq= 62.5",    "txtc10= 0",  "txtc20= 55",  "txtc30= 0",
-                              "txtde1=129.00", "txtdi1=120.20", "txttn=6.28", "txtan=20.00", "txtm5=129.98"}
-        << QString() << QString();
+                              "txtde1=129.00", "txtdi1=120.20", "txttn=6.28", "txtan=20.00", "txtm5=129.98"};
     QTest::newRow("0 59 60 shows 1 0 0") << "57.29"
                                          << "1"
-                                         << "1" << QStringList{"txtd0= 1.732", "txtc10= 1", "txtc20= 0", "txtc30= 0"}
-                                         << QString() << QString();
+                                         << "1" << QStringList{"txtd0= 1.732", "txtc10= 1", "txtc20= 0", "txtc30= 0"};
     // Single precision: q keeps 7 digits, and the M value 21.114996 stored as
     // a float shows 21.115 and then 21.12 (a double would show 21.11).
     QTest::newRow("m 0.3 wire without leading zero")
         << "20"
         << "0.3"
         << "1" << QStringList{"txtd0= .511", "txtq= 66.66666", "txtc10= 0", "txtc20= 51", "txtc30= 34",
-                              "txtf=0.25",   "txtw=0.21",      "txth=0.66", "txtm5=20.71"}
-        << QString() << QString();
-    QTest::newRow("single-precision M value")
-        << "20"
-        << "0.4"
-        << "1" << QStringList{"txtd0= .724", "txtq= 50", "txtm5=21.12"} << QString() << QString();
+                              "txtf=0.25",   "txtw=0.21",      "txth=0.66", "txtm5=20.71"};
+    QTest::newRow("single-precision M value") << "20"
+                                              << "0.4"
+                                              << "1" << QStringList{"txtd0= .724", "txtq= 50", "txtm5=21.12"};
     QTest::newRow("m 0.7") << "30"
                            << "0.7"
-                           << "2" << QStringList{"txtd0= 1.441", "txtq= 42.85714"} << QString() << QString();
+                           << "2" << QStringList{"txtd0= 1.441", "txtq= 42.85714"};
     QTest::newRow("m 0.8") << "30"
                            << "0.8"
-                           << "2" << QStringList{"txtd0= 1.441", "txtq= 37.5"} << QString() << QString();
-
-    // Refused: a module, reference diameter or number of starts of 0 or less,
-    // a box without a leading number or with a decimal comma, a number beyond
-    // single precision, a result too large to show.
-    const QString number = quorvil::notes::number(), positive = quorvil::notes::positive(),
-                  large = quorvil::notes::tooLarge();
-    QTest::newRow("module 0") << "22.4"
-                              << "0"
-                              << "1" << QStringList{} << "txtmc" << positive;
-    QTest::newRow("module negative") << "22.4"
-                                     << "-2"
-                                     << "1" << QStringList{} << "txtmc" << positive;
-    QTest::newRow("module 0 in single precision") << "22.4"
-                                                  << "1e-50"
-                                                  << "1" << QStringList{} << "txtmc" << positive;
-    // A worm has at least one start (-1.5 showed a lead angle of -8 22 19).
-    QTest::newRow("no starts") << "50"
-                               << "2"
-                               << "0" << QStringList{} << "txtz1" << positive;
-    QTest::newRow("negative starts") << "22.4"
-                                     << "2"
-                                     << "-1.5" << QStringList{} << "txtz1" << positive;
-    QTest::newRow("diameter 0") << "0"
-                                << "2"
-                                << "1" << QStringList{} << "txtdf" << positive;
-    QTest::newRow("diameter negative") << "-35.5"
-                                       << "1.5"
-                                       << "4" << QStringList{} << "txtdf" << positive;
-    QTest::newRow("empty boxes") << ""
-                                 << ""
-                                 << "" << QStringList{} << "txtmc" << number;
-    QTest::newRow("empty starts") << "22.4"
-                                  << "2"
-                                  << "" << QStringList{} << "txtz1" << number;
-    QTest::newRow("letters") << "abc"
-                             << "m2"
-                             << "1" << QStringList{} << "txtmc" << number;
-    QTest::newRow("decimal comma") << "22,4"
-                                   << "2"
-                                   << "1" << QStringList{} << "txtdf" << quorvil::notes::decimalPoint();
-    QTest::newRow("beyond single precision") << "1e39"
-                                             << "2"
-                                             << "1" << QStringList{} << "txtdf" << large;
-    QTest::newRow("diameter too large to show") << "1e16"
-                                                << "2"
-                                                << "1" << QStringList{} << "txtdf" << large;
-    // A root diameter of 0 or less comes before any result too large.
-    QTest::newRow("module far too large for the diameter")
-        << "22.4"
-        << "1e15"
-        << "1" << QStringList{} << "txtmc" << quorvil::notes::moduleTooLarge();
-    QTest::newRow("quotient beyond single precision") << "1e10"
-                                                      << "1e-30"
-                                                      << "1" << QStringList{} << "txtmc" << large;
-    QTest::newRow("quotient too large to show") << "1e10"
-                                                << "1e-6"
-                                                << "1" << QStringList{} << "txtmc" << large;
+                           << "2" << QStringList{"txtd0= 1.441", "txtq= 37.5"};
 }
 
 void TestForm11::calculate() {
@@ -170,8 +103,6 @@ void TestForm11::calculate() {
     QFETCH(QString, m);
     QFETCH(QString, z1);
     QFETCH(QStringList, shown);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
 
     // Results the program wrote, not the user.
     for (const QString& n : kResults) p.written(n, kUntouched);
@@ -191,15 +122,7 @@ void TestForm11::calculate() {
         const int eq = int(s.indexOf('='));
         QCOMPARE(p.text(s.left(eq)), s.mid(eq + 1));
     }
-    // A refused press empties every result box; otherwise every box was
-    // written.
-    if (!note.isEmpty()) QVERIFY2(p.refused(at, note), p.why());
-    for (const QString& n : kResults) {
-        if (!note.isEmpty())
-            QCOMPARE(p.text(n), QString());
-        else
-            QVERIFY2(p.text(n) != kUntouched, qPrintable(n));
-    }
+    for (const QString& n : kResults) QVERIFY2(p.text(n) != kUntouched, qPrintable(n));
     QCOMPARE(p.text("txtdf"), d1);
     QCOMPARE(p.text("txtmc"), m);
     QCOMPARE(p.text("txtz1"), z1);

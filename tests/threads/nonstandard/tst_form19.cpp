@@ -6,7 +6,6 @@
 #include <QScopeGuard>
 
 #include "common/ui/printing.h"
-#include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "threads/nonstandard/Form19.h"
 #include "uitest.h"
@@ -51,8 +50,6 @@ private slots:
 
     void examples_data();
     void examples();
-    void metricRejectedInputs_data();
-    void metricRejectedInputs();
     void metricGapTakesRangeBelow();
     void metricWithoutGaugeRow_data();
     void metricWithoutGaugeRow();
@@ -61,8 +58,6 @@ private slots:
 
     void trapCoarsePitches_data();
     void trapCoarsePitches();
-    void trapRejectedInputs_data();
-    void trapRejectedInputs();
     void noTextOfAnEarlierPress_data();
     void noTextOfAnEarlierPress();
     void trapWritesAll34Boxes();
@@ -315,53 +310,6 @@ void TestForm19::examples() {
     checkBoxes(expected);
 }
 
-void TestForm19::metricRejectedInputs_data() {
-    // clang-format off
-    using quorvil::notes::decimalPoint;
-    using quorvil::notes::number;
-    using quorvil::notes::positive;
-    using quorvil::notes::tooLarge;
-    QTest::addColumn<QString>("d");
-    QTest::addColumn<QString>("P");
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
-    QTest::newRow("empty d") << "" << "2" << "w1" << number();
-    QTest::newRow("empty P") << "16" << "" << "w2" << number();
-    QTest::newRow("letters") << "M16" << "2" << "w1" << number();
-    QTest::newRow("P with unit") << "16" << "2mm" << "w2" << number();
-    QTest::newRow("decimal comma") << "16" << "1,5" << "w2" << decimalPoint();
-    QTest::newRow("P zero") << "16" << "0" << "w2" << positive();
-    QTest::newRow("P negative") << "16" << "-1" << "w2" << positive();
-    QTest::newRow("d zero") << "0" << "2" << "w1" << positive();
-    QTest::newRow("d negative") << "-16" << "2" << "w1" << positive();
-    QTest::newRow("d too large to show") << "1e15" << "2" << "w1" << tooLarge();
-    QTest::newRow("d beyond a double") << "1e400" << "2" << "w1" << tooLarge();
-    QTest::newRow("d overflows") << "1.5e308" << "2" << "w1" << tooLarge();
-    // The major-diameter tolerance over so fine a pitch is too large to show.
-    QTest::newRow("P too fine") << "16" << "1e-40" << "w2" << tooLarge();
-    // Every double result finite, but the single-precision tolerance S not.
-    QTest::newRow("tolerance beyond single") << "2e100" << "1e100" << "w1" << tooLarge();
-    // A pitch that leaves no pitch or minor diameter, however large.
-    const QString coarse = quorvil::notes::pitchTooCoarse();
-    QTest::newRow("M3x6") << "3" << "6" << "w2" << coarse;
-    QTest::newRow("pitch far too coarse") << "16" << "1e308" << "w2" << coarse;
-    // clang-format on
-}
-
-// A refused press empties every box it writes: no answer of the press
-// before stands beside the input it cannot use.
-void TestForm19::metricRejectedInputs() {
-    QFETCH(QString, d);
-    QFETCH(QString, P);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    metric(QStringLiteral("16"), QStringLiteral("2"));
-    QVERIFY(!texts(metricResultBoxes()).contains(QString()));
-    metric(d, P);
-    QVERIFY2(p.refused(at, note), p.why());
-    for (const QString& t : texts(metricResultBoxes())) QCOMPARE(t, QString());
-}
-
 void TestForm19::metricGapTakesRangeBelow() {
     // 11 < d < 12 takes dr of the range up to 11: every tolerance the same.
     const QStringList dependent{"w8", "w12", "w14", "w29", "w31", "w33"};
@@ -431,18 +379,7 @@ void TestForm19::metricWithoutWireRow() {
     checkBoxes(QStringLiteral("w15=.866 w19=1.008"));
     metric(QStringLiteral("10"), QStringLiteral("0.9"));
     checkBoxes(QStringLiteral("w15=-- w19=-- w16=-- w20=-- w32=-- w39=--"));
-    // A wire box the press must read that holds no number refuses the
-    // press, which empties its results but keeps what the user typed.
-    p.keys(QStringLiteral("w15"), QStringLiteral("0.8"));
-    p.keys(QStringLiteral("w19"), QStringLiteral("1,0"));
-    metric(QStringLiteral("10"), QStringLiteral("0.9"));
-    QVERIFY2(p.refused(QStringLiteral("w19"), quorvil::notes::decimalPoint()), p.why());
-    checkBoxes(QStringLiteral("w15=.800 w19=1,0 w16= w20= w3="));
-    // A wire so large that its M value cannot be shown: refused at the wire.
-    p.keys(QStringLiteral("w19"), QStringLiteral("1e308"));
-    metric(QStringLiteral("10"), QStringLiteral("0.9"));
-    QVERIFY2(p.refused(QStringLiteral("w19"), quorvil::notes::tooLarge()), p.why());
-    checkBoxes(QStringLiteral("w16= w20="));
+    // A typed wire the press cannot use refuses it: the press table.
 }
 
 void TestForm19::metricTapDrill() {
@@ -476,57 +413,6 @@ void TestForm19::trapCoarsePitches() {
     p.keys(QStringLiteral("txtT2"), P);
     p.click(QStringLiteral("Command2"));
     checkBoxes(expected + QStringLiteral(" txtT15=-- txtT19=-- txtT16=-- txtT27=-- txtT32=--"));
-}
-
-void TestForm19::trapRejectedInputs_data() {
-    // clang-format off
-    using quorvil::notes::decimalPoint;
-    using quorvil::notes::number;
-    using quorvil::notes::positive;
-    using quorvil::notes::tooLarge;
-    QTest::addColumn<QString>("d");
-    QTest::addColumn<QString>("P");
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
-    QTest::newRow("empty d") << "" << "6" << "txtt1" << number();
-    QTest::newRow("empty P") << "36" << "" << "txtT2" << number();
-    QTest::newRow("letters d") << "Tr36" << "6" << "txtt1" << number();
-    QTest::newRow("letters P") << "36" << "abc" << "txtT2" << number();
-    // Read leniently, yet a decimal comma is no end of a number: 1,5 is not 1.
-    QTest::newRow("decimal comma") << "10" << "1,5" << "txtT2" << decimalPoint();
-    QTest::newRow("decimal comma 6,0") << "36" << "6,0" << "txtT2" << decimalPoint();
-    QTest::newRow("P zero") << "36" << "0" << "txtT2" << positive();
-    QTest::newRow("P zero with unit") << "36" << "0mm" << "txtT2" << positive();
-    QTest::newRow("P negative") << "36" << "-6" << "txtT2" << positive();
-    QTest::newRow("d zero") << "0" << "6" << "txtt1" << positive();
-    QTest::newRow("d empty of a number") << "mm" << "6" << "txtt1" << number();
-    QTest::newRow("d negative") << "-36" << "6" << "txtt1" << positive();
-    QTest::newRow("d beyond a double") << "1e400" << "6" << "txtt1" << tooLarge();
-    QTest::newRow("d beyond single") << "1e39" << "6" << "txtt1" << tooLarge();
-    QTest::newRow("P beyond single") << "36" << "1e39" << "txtT2" << tooLarge();
-    // Both within the single range, the results too large to show.
-    QTest::newRow("d too large to show") << "1e15" << "6" << "txtt1" << tooLarge();
-    QTest::newRow("P too large to show") << "3.4e38" << "3e38" << "txtt1" << tooLarge();
-    // A pitch that leaves no pitch or minor diameter: Tr3x6 has none, and
-    // Tr2x1.5 in 7e a minor diameter that reaches below 0 at its lower limit.
-    const QString coarse = quorvil::notes::pitchTooCoarse();
-    QTest::newRow("Tr3x6") << "3" << "6" << "txtT2" << coarse;
-    QTest::newRow("minor limit below 0") << "2" << "1.5" << "txtT2" << coarse;
-    QTest::newRow("pitch far too coarse") << "36" << "3e38" << "txtT2" << coarse;
-    // clang-format on
-}
-
-void TestForm19::trapRejectedInputs() {
-    QFETCH(QString, d);
-    QFETCH(QString, P);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    showTab(1);
-    trap(QStringLiteral("36"), QStringLiteral("6"));
-    QVERIFY(!texts(trapResultBoxes()).contains(QString()));
-    trap(d, P);
-    QVERIFY2(p.refused(at, note), p.why());
-    for (const QString& t : texts(trapResultBoxes())) QCOMPARE(t, QString());
 }
 
 // Every press answers for the inputs on screen: after an earlier press, the

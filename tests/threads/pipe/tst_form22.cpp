@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/ui/refusal.h"
 #include "threads/pipe/Form22.h"
 #include "uitest.h"
 #include "windowtest.h"
@@ -44,8 +43,6 @@ private slots:
     void opensAsDesigned();
     void calculations_data();
     void calculations();
-    void badInputEmptiesTheResults_data();
-    void badInputEmptiesTheResults();
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void resultBoxesFormatWhatIsTyped();
@@ -137,56 +134,6 @@ void TestForm22::calculations() {
     QFETCH(QStringList, expected);
     run(p, steps);
     QVERIFY2(p.matches(expected), p.why());
-}
-
-void TestForm22::badInputEmptiesTheResults_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
-    using namespace quorvil::notes;
-    QTest::newRow("numerator over 0") << QStringList{"w1=0", "w2=1", "w3=0", "w4=12"} << "w3" << denominator();
-    QTest::newRow("numerator over empty") << QStringList{"w1=", "w2=1", "w3=", "w4=12"} << "w3" << denominator();
-    QTest::newRow("denominator -0.000001")
-        << QStringList{"w1=0", "w2=1", "w3=-0.000001", "w4=12"} << "w3" << notNegative();
-    QTest::newRow("zero threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4=0"} << "w4" << positive();
-    QTest::newRow("negative threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4=-12"} << "w4" << positive();
-    QTest::newRow("empty threads per inch") << QStringList{"w1=0", "w2=1", "w3=2", "w4="} << "w4" << number();
-    QTest::newRow("letters") << QStringList{"w1=0", "w2=1", "w3=2", "w4=12牙"} << "w4" << number();
-    QTest::newRow("letters in the whole box") << QStringList{"w1=a", "w2=1", "w3=2", "w4=12"} << "w1" << number();
-    QTest::newRow("decimal comma") << QStringList{"w1=0", "w2=1", "w3=2,5", "w4=12"} << "w3" << decimalPoint();
-    // A size of 0 or less, at its first negative part, else the whole inches.
-    QTest::newRow("no size") << QStringList{"w1=", "w2=", "w3=", "w4=12"} << "w1" << positive();
-    QTest::newRow("negative whole inches") << QStringList{"w1=-1", "w2=0", "w3=0", "w4=12"} << "w1" << positive();
-    QTest::newRow("negative numerator") << QStringList{"w1=0", "w2=-1", "w3=2", "w4=12"} << "w2" << notNegative();
-    QTest::newRow("negative denominator") << QStringList{"w1=0", "w2=1", "w3=-2", "w4=12"} << "w3" << notNegative();
-    QTest::newRow("overflow") << QStringList{"w1=1e300", "w2=0", "w3=0", "w4=12"} << "w1" << tooLarge();
-    QTest::newRow("numerator too large") << QStringList{"w1=0", "w2=1e39", "w3=1", "w4=12"} << "w2" << tooLarge();
-    QTest::newRow("threads per inch too small")
-        << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-320"} << "w4" << tooLarge();
-    // Results of 1e15 mm and more, from the size.
-    QTest::newRow("diameter too large") << QStringList{"w1=1e14", "w2=0", "w3=0", "w4=12"} << "w1" << tooLarge();
-    QTest::newRow("fraction too large") << QStringList{"w1=0", "w2=1e14", "w3=1", "w4=12"} << "w2" << tooLarge();
-    // A pitch that leaves no minor diameter.
-    QTest::newRow("pitch too coarse") << QStringList{"w1=1", "w2=0", "w3=0", "w4=1e-14"} << "w4"
-                                      << quorvil::notes::pitchTooCoarse();
-}
-
-// From a calculated window with a wire, a bad press empties every box it
-// writes, so no answer stands beside the input it does not belong to, and
-// says why at the box to mend. The inputs and the wire stay.
-void TestForm22::badInputEmptiesTheResults() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    run(p, QStringList{"wire=1.157"} + size("0", "1", "2", "12"));
-    for (const QString& box : kBoxes.mid(4)) QVERIFY2(!p.text(box).isEmpty(), qPrintable(box));
-    p.type(typed);
-    const auto inputs = p.texts(kBoxes.mid(0, 4));
-    p.click(QStringLiteral("Command1"));
-    QVERIFY2(p.refused(at, note), p.why());
-    for (const QString& box : kBoxes.mid(4)) QVERIFY2(p.text(box).isEmpty(), qPrintable(box + u' ' + p.text(box)));
-    QCOMPARE(p.texts(kBoxes.mid(0, 4)), inputs);
-    QCOMPARE(p.text(QStringLiteral("txtw15")), QStringLiteral("1.157"));
 }
 
 // After one press and then another, every box shows what the second press

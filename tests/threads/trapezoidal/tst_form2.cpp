@@ -24,11 +24,6 @@ const QStringList kFormatted = {"Text6",  "Text7",  "Text8",  "Text9",  "Text11"
                                 "Text14", "txtT12", "txtT14", "txtT23", "txtT24", "txtT25", "txtT26",
                                 "txtT27", "txtT28", "txtT29", "txtT30", "txtT31", "txtT32"};
 const QStringList kExternal = {"T1", "T2", "T3", "T4", "T5", "T6", "T7"};
-// Every box the calculate button writes.
-const QStringList kInternalResults = {"Text5",  "Text10", "Text1",  "Text2",  "txtT10", "txtT11", "txtT12", "txtT13",
-                                      "txtT14", "txtT23", "txtT24", "txtT25", "txtT26", "txtT27", "txtT28", "txtT29",
-                                      "txtT30", "txtT31", "txtT32", "Text6",  "Text7",  "Text8",  "Text9",  "Text11",
-                                      "Text12", "Text13", "Text14", "txtT40", "txtT41"};
 const QStringList kOverWires = {"txtT27", "txtT29", "txtT30", "txtT32", "Text11", "Text12", "Text13", "Text14"};
 }  // namespace
 
@@ -47,8 +42,6 @@ private slots:
     void internal7H();
     void internalOtherClasses();
     void internalOtherClasses_data();
-    void refusedInputEmptiesResults();
-    void refusedInputEmptiesResults_data();
     void noRoundedTolerance();
     void wiresFromTheBoxes();
     void gaugeLengthsFromTheTable();
@@ -214,8 +207,6 @@ void TestForm2::typingUnpicksTheList() {
     QCOMPARE(combo->count(), 142);
     p.click("CommandT7h");
     QVERIFY2(p.refused("Combo2", quorvil::notes::pickSize()), p.why());
-    p.click("CommandTM");
-    QVERIFY2(p.refused("Combo2", quorvil::notes::pickSize()), p.why());
     for (const QString& n : kExternal) QCOMPARE(p.text(n), QString());
     pick(2);
     p.click("CommandT7h");
@@ -325,64 +316,6 @@ void TestForm2::internalOtherClasses() {
     for (const auto& [name, text] : expected.asKeyValueRange()) QCOMPARE(shown.value(name), text);
 }
 
-void TestForm2::refusedInputEmptiesResults_data() {
-    // clang-format off
-    using quorvil::notes::decimalPoint;
-    using quorvil::notes::number;
-    using quorvil::notes::positive;
-    using quorvil::notes::tooLarge;
-    QTest::addColumn<QString>("d");
-    QTest::addColumn<QString>("P");
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
-    QTest::addRow("empty d") << "" << "6" << "Text3" << number();
-    QTest::addRow("empty P") << "40" << "" << "Text4" << number();
-    QTest::addRow("letters") << "abc" << "6" << "Text3" << number();
-    QTest::addRow("trailing text") << "40" << "6mm" << "Text4" << number();
-    QTest::addRow("decimal comma d") << "1,5" << "6" << "Text3" << decimalPoint();
-    QTest::addRow("decimal comma P") << "40" << "6,0" << "Text4" << decimalPoint();
-    QTest::addRow("P 0") << "40" << "0" << "Text4" << positive();
-    QTest::addRow("P negative") << "40" << "-6" << "Text4" << positive();
-    QTest::addRow("d 0") << "0" << "6" << "Text3" << positive();
-    QTest::addRow("d negative") << "-40" << "6" << "Text3" << positive();
-    QTest::addRow("d beyond a double") << "1e999" << "6" << "Text3" << tooLarge();
-    // the single-precision gauge minor diameter would overflow
-    QTest::addRow("d far too large") << "1e300" << "2" << "Text3" << tooLarge();
-    // within the single range, but "1E+30" is no size to read off a box
-    QTest::addRow("d too large") << "1e30" << "2" << "Text3" << tooLarge();
-    QTest::addRow("P too large") << "3e20" << "1e20" << "Text3" << tooLarge();
-    // A pitch that leaves no pitch or minor diameter, or no gauge minor limit.
-    const QString coarse = quorvil::notes::pitchTooCoarse();
-    QTest::addRow("Tr3x6") << "3" << "6" << "Text4" << coarse;
-    QTest::addRow("minor diameter 0") << "6" << "6" << "Text4" << coarse;
-    QTest::addRow("gauge minor limit below 0") << "1.6" << "1.5" << "Text4" << coarse;
-    QTest::addRow("pitch far too coarse") << "40" << "1e20" << "Text4" << coarse;
-    // clang-format on
-}
-
-// Nothing computed stands beside an input that was refused: every result
-// box of the press is empty; the inputs and the other tab keep their text.
-void TestForm2::refusedInputEmptiesResults() {
-    QFETCH(QString, d);
-    QFETCH(QString, P);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    tabs()->setCurrentIndex(0);
-    pick(1);
-    p.click("CommandT7h");
-    tabs()->setCurrentIndex(1);
-    calculate("8", "1.5");
-    p.type({"Text3=" + d, "Text4=" + P});
-    Texts expected = allBoxes();
-    for (const QString& n : kInternalResults) {
-        QVERIFY2(!expected.value(n).isEmpty(), qPrintable(n));
-        expected[n] = QString();
-    }
-    p.click("Command1");
-    QCOMPARE(allBoxes(), expected);
-    QVERIFY2(p.refused(at, note), p.why());
-}
-
 void TestForm2::noRoundedTolerance() {
     calculate("200", "12", "Op9");
     calculate("200", "30", "Op9");  // computed 1.607, above the series
@@ -432,18 +365,7 @@ void TestForm2::wiresFromTheBoxes() {
     QCOMPARE(p.text("Text5"), QStringLiteral("--"));
     QCOMPARE(p.text("Text10"), QStringLiteral("--"));
     for (const QString& n : kOverWires) QCOMPARE(p.text(n), QStringLiteral("--"));
-    // a wire box the press reads must hold a number; what the user typed
-    // stays, every other result is emptied
-    p.type({"Text5=3.666", "Text10=4,091"});
-    p.click("Command1");
-    QVERIFY2(p.refused("Text10", quorvil::notes::decimalPoint()), p.why());
-    QVERIFY2(p.matches({"Text5=3.666", "Text10=4,091", "Text1=", "txtT12=", "txtT27="}), p.why());
-    // a typed wire so large that its M values cannot be shown: refused at
-    // the wire
-    p.type({"Text10=4.091", "Text5=1e15"});
-    p.click("Command1");
-    QVERIFY2(p.refused("Text5", quorvil::notes::tooLarge()), p.why());
-    QVERIFY2(p.matches({"Text5=1e15", "Text10=4.091", "Text6=", "Text11="}), p.why());
+    // a typed wire the press cannot use refuses it: the press table
 }
 
 // The gauge thread lengths are only shown: the table's pair, or a length

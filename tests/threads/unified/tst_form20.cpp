@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -12,7 +11,6 @@
 #include <memory>
 
 #include "common/ui/printing.h"
-#include "common/ui/refusal.h"
 #include "threads/unified/Form20.h"
 #include "threads/unified/seriesbox.h"
 #include "threads/unified/unified.h"
@@ -59,10 +57,6 @@ private slots:
     void sizeEntry();
     void tableBoxesKeepOnlyTyping();
     void missingRowsOnAFreshWindow();
-    void refusalEmptiesTheResults_data();
-    void refusalEmptiesTheResults();
-    void tooLargeIsRefusedAtItsInput_data();
-    void tooLargeIsRefusedAtItsInput();
     void pressesAnswerForTheInputsOnScreen_data();
     void pressesAnswerForTheInputsOnScreen();
     void classTakesEffectAtTheNextPress();
@@ -293,86 +287,6 @@ void TestForm20::missingRowsOnAFreshWindow() {
                         "A10=0.033", "A12=0.033", "Text3=0.033", "Text7=0.033", "A2=68", "A6=42"}),
              q.why());
     QVERIFY(!q.text("w29").isEmpty());
-}
-
-// A press that cannot use what is typed says why, at the box to mend, and
-// empties every result box, so that no answer stands beside the bad input;
-// a box the user typed into keeps it.
-void TestForm20::refusalEmptiesTheResults_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("at");
-    QTest::addColumn<QString>("note");
-    using namespace quorvil::notes;
-    QTest::newRow("threads per inch empty") << size("1", "", "", "") << "txtw4" << number();
-    QTest::newRow("threads per inch 0") << size("1", "", "", "0") << "txtw4" << positive();
-    QTest::newRow("threads per inch negative") << size("1", "", "", "-8") << "txtw4" << positive();
-    QTest::newRow("threads per inch not a number") << size("1", "", "", "abc") << "txtw4" << number();
-    QTest::newRow("threads per inch 8,0") << size("1", "", "", "8,0") << "txtw4" << decimalPoint();
-    QTest::newRow("threads per inch too large") << size("1", "", "", "1e400") << "txtw4" << tooLarge();
-    QTest::newRow("threads per inch beyond single") << size("1", "", "", "1e39") << "txtw4" << tooLarge();
-    QTest::newRow("all size boxes empty") << size("", "", "", "8") << "txtw1" << positive();
-    QTest::newRow("size 0") << size("0", "0", "4", "8") << "txtw1" << positive();
-    QTest::newRow("negative size") << size("-1", "", "", "8") << "txtw1" << positive();
-    QTest::newRow("letters in a size box") << size("1in", "", "", "8") << "txtw1" << number();
-    QTest::newRow("decimal comma in a size box") << size("1,5", "", "", "8") << "txtw1" << decimalPoint();
-    QTest::newRow("numerator over empty denominator") << size("1", "3", "", "8") << "txtw3" << denominator();
-    QTest::newRow("numerator over 0") << size("", "3", "0", "8") << "txtw3" << denominator();
-    QTest::newRow("size too large") << size("1e300", "", "", "8") << "txtw1" << tooLarge();
-    QTest::newRow("numerator too large") << size("", "1e39", "2", "8") << "txtw2" << tooLarge();
-    // Read only where the table has no row: a wire and a gauge tolerance.
-    QTest::newRow("wire not a number") << size("1", "", "", "3") + QStringList{"Text1=1.5x"} << "Text1" << number();
-    QTest::newRow("second wire 1,5") << size("1", "", "", "3") + QStringList{"Text5=1,5"} << "Text5" << decimalPoint();
-    QTest::newRow("GO tolerance not a number") << size("1", "", "", "13") + QStringList{"A10=x"} << "A10" << number();
-    QTest::newRow("NO-GO tolerance not a number")
-        << size("1", "", "", "13") + QStringList{"A12=x"} << "A12" << number();
-}
-
-void TestForm20::refusalEmptiesTheResults() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, at);
-    QFETCH(QString, note);
-    const auto emptyButTyped = [&] {
-        for (const QString& n : kResults)
-            if (n != at) QVERIFY2(p.text(n).isEmpty(), qPrintable(n + u' ' + p.text(n)));
-    };
-    calculate(p, typed, 0);
-    QVERIFY2(p.refused(at, note), p.why());
-    emptyButTyped();
-
-    calculate(p, size("1", "", "", "8"), 1);
-    QVERIFY(!p.text("w5").isEmpty());
-    p.type(typed);
-    p.click("Op3");
-    p.click("Command1");
-    QVERIFY2(p.refused(at, note), p.why());
-    emptyButTyped();
-}
-
-// A result too large to show is refused at the input it comes from: the
-// size, or a wire typed where the table has none. A count of threads so
-// small that single precision holds it as 0 is refused as too large too.
-void TestForm20::tooLargeIsRefusedAtItsInput_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("at");
-    QTest::newRow("size") << size("1e14", "", "", "8") << "txtw1";
-    QTest::newRow("size from its fraction") << size("", "1000", "1e-14", "8") << "txtw3";
-    QTest::newRow("pitch") << size("1", "", "", "1e-50") << "txtw4";
-    // The M value over it has a number, but one too large to show.
-    QTest::newRow("wire") << size("1", "", "", "3") + QStringList{"Text1=1e15"} << "Text1";
-    // The M value over it has no finite number at all.
-    QTest::newRow("wire beyond range") << size("1", "", "", "3") + QStringList{"Text5=1e308"} << "Text5";
-    QTest::newRow("NO-GO tolerance") << size("1", "", "", "13") + QStringList{"A12=-1e15"} << "A12";
-}
-
-void TestForm20::tooLargeIsRefusedAtItsInput() {
-    QFETCH(QStringList, typed);
-    QFETCH(QString, at);
-    calculate(p, size("1", "", "", "8"), 0);
-    calculate(p, typed, 0);
-    QVERIFY2(p.refused(at, quorvil::notes::tooLarge()), p.why());
-    for (const QString& n : kResults)
-        if (!typed.filter(QRegularExpression(u'^' + n + u'=')).size())
-            QVERIFY2(p.text(n).isEmpty(), qPrintable(n + u' ' + p.text(n)));
 }
 
 // After one press and then another, every box shows what the second press
