@@ -1,7 +1,7 @@
 // The bolts of a pressure cylinder's cover: the working load on one bolt and
 // the smallest admissible minor diameter of its thread, under static load
 // from the yield strength and under pulsating load from the fatigue strength.
-// pi is 3.14; the safety factors are 3 for both ways.
+// pi is 3.14 (1.57 is pi / 2); the safety factors are 3 for both ways.
 #pragma once
 
 #include <optional>

@@ -69,6 +69,8 @@ std::string dmsDegreesText(const Dms& dms) {
     return text;
 }
 
+constexpr double kConverterPi = 3.1415926;  // the converter's own pi; its radians show this value's digits, keep it
+
 std::optional<double> radiansOfDegrees(double degrees) { return finiteValue(degrees * kConverterPi / 180); }
 std::optional<double> degreesOfRadians(double radians) { return finiteValue(radians * 180 / kConverterPi); }
 

@@ -8,8 +8,6 @@
 
 namespace quorvil {
 
-inline constexpr double kConverterPi = 3.1415926;
-
 // W - N/D inches, in inches and in millimetres. The fraction is taken
 // exactly: 5/16 is 0.3125, whose rounded texts are 7.938 mm and 0.313 inch.
 // A numerator of 0 adds nothing whatever the denominator (a whole size is

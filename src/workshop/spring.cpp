@@ -38,6 +38,14 @@ SpringMismatch springMismatch(const SpringInput& in) {
     return SpringMismatch::None;
 }
 
+namespace {
+
+// The spring formulas' own two values of pi; their known results need both, so keep them apart.
+constexpr double kSpringCoilPi = 3.14;      // the coil's circumference, in the slope and the wire length
+constexpr double kSpringDegreePi = 3.1415;  // the radians-to-degrees factor of the helix angle
+
+}  // namespace
+
 std::optional<Spring> designSpring(const SpringInput& in) {
     const double d = in.wire, D2 = in.meanDiameter, H1 = in.installed, s = in.stroke;
     const double F1 = in.minLoad, F2 = in.maxLoad, G = in.shearModulus;
@@ -56,12 +64,11 @@ std::optional<Spring> designSpring(const SpringInput& in) {
     r.totalCoils = single(double(r.activeCoils) + 2);
     r.freeHeight = single(f2 - s + H1);
     r.pitch = single((double(r.freeHeight) - 1.5 * d) / r.activeCoils);
-    // The helix angle is the angle of the coil's slope; pi is 3.14 in the
-    // slope and the length, 3.1415 in the degree factor.
-    const double slope = double(r.pitch) / (3.14 * D2);
+    // The helix angle is the angle of the coil's slope.
+    const double slope = double(r.pitch) / (kSpringCoilPi * D2);
     const double angle = std::atan(slope);
-    r.helixAngle = single(angle * (180 / 3.1415));
-    r.length = single(3.14 * D2 * double(r.totalCoils) / std::cos(angle));
+    r.helixAngle = single(angle * (180 / kSpringDegreePi));
+    r.length = single(kSpringCoilPi * D2 * double(r.totalCoils) / std::cos(angle));
     r.slenderness = single(double(r.freeHeight) / D2);
     r.outerDiameter = single(D2 + d);
     r.maxLoadHeight = single(H1 - s);

@@ -9,6 +9,10 @@ namespace quorvil::weight {
 
 namespace {
 
+constexpr double kWeightPi = 3.1415;                // the weight formulas' own pi; their known weights need it, keep it
+constexpr double kWeightQuarterPi = kWeightPi / 4;  // the ring and body formulas write it 0.785375
+static_assert(kWeightQuarterPi == 0.785375);
+
 // Holds typed values in single precision and remembers whether one of them
 // did not fit, or a density was none.
 class Single : public SingleValues {
@@ -59,7 +63,7 @@ std::optional<float> threeSectionWeight(const ThreeSectionPart& p, Unit u) {
     const double d1 = s(p.d1), d2 = s(p.d2), l2 = s(p.l2), l3 = s(p.l3), d3 = s(p.d3), b = s(p.b), L = s(p.L);
     const double rho = s.density(p.rho);
     const double v = (L - l2 - l3) * d1 * d1 + l2 * d2 * d2 + l3 * d3 * d3 - L * b * b;
-    return singleWeight(s, perCubicInch(v * (rho * kPi * 0.25) * 1e-6, u));
+    return singleWeight(s, perCubicInch(v * (rho * kWeightPi * 0.25) * 1e-6, u));
 }
 
 std::optional<float> fourSectionWeight(const FourSectionPart& p, Unit u) {
@@ -68,7 +72,7 @@ std::optional<float> fourSectionWeight(const FourSectionPart& p, Unit u) {
     const double l1 = s(p.l1), l2 = s(p.l2), l4 = s(p.l4), L = s(p.L);
     const double rho = s.density(p.rho);
     const double v = (L - l1 - l2 - l4) * d3 * d3 + l2 * d2 * d2 + l1 * d1 * d1 + l4 * d4 * d4 - L * b * b;
-    return singleWeight(s, perCubicInch(v * (rho * kPi * 0.25) * 1e-6, u));
+    return singleWeight(s, perCubicInch(v * (rho * kWeightPi * 0.25) * 1e-6, u));
 }
 
 std::optional<double> barWeight(Bar bar, Material m, double a, double L) {
@@ -80,8 +84,8 @@ std::optional<float> tubeWeight(Material m, double D, double d, double L) {
     Single s;
     const double outer = s(D), bore = s(d), len = s(L);
     const double rho = materialDensity(m);
-    const double w =
-        (outer / 2) * (outer / 2) * kPi * rho * len * 1e-6 - (bore / 2) * (bore / 2) * kPi * rho * len * 1e-6;
+    const double w = (outer / 2) * (outer / 2) * kWeightPi * rho * len * 1e-6 -
+                     (bore / 2) * (bore / 2) * kWeightPi * rho * len * 1e-6;
     return singleWeight(s, w);
 }
 
@@ -113,8 +117,8 @@ std::optional<float> twoBoreTurnedWeight(const TwoBoreTurnedPart& p, Unit u) {
     Single s;
     const double l1 = s(p.l1), D1 = s(p.D1), d1 = s(p.d1), d2 = s(p.d2), D2 = s(p.D2), h1 = s(p.h1), L = s(p.L);
     const double rho = s.density(p.rho);
-    const double w = ((D2 / 2) * (D2 / 2) * kPi * rho * (L - l1) + l1 * rho * (D1 / 2) * (D1 / 2) * kPi -
-                      rho * (d1 / 2) * (d1 / 2) * kPi * h1 - rho * (d2 / 2) * (d2 / 2) * kPi * (L - h1)) *
+    const double w = ((D2 / 2) * (D2 / 2) * kWeightPi * rho * (L - l1) + l1 * rho * (D1 / 2) * (D1 / 2) * kWeightPi -
+                      rho * (d1 / 2) * (d1 / 2) * kWeightPi * h1 - rho * (d2 / 2) * (d2 / 2) * kWeightPi * (L - h1)) *
                      1e-6;
     return singleWeight(s, perInchCubed(w, u));
 }
@@ -123,8 +127,8 @@ std::optional<float> threeSectionTurnedWeight(const ThreeSectionTurnedPart& p, U
     Single s;
     const double lA = s(p.lA), lC = s(p.lC), DA = s(p.DA), d = s(p.d), DB = s(p.DB), DC = s(p.DC), L = s(p.L);
     const double rho = s.density(p.rho);
-    const double w = ((DC / 2) * (DC / 2) * rho * kPi * lC + rho * (DA / 2) * (DA / 2) * kPi * lA +
-                      rho * (DB / 2) * (DB / 2) * kPi * (L - lA - lC) - L * rho * (d / 2) * (d / 2) * kPi) *
+    const double w = ((DC / 2) * (DC / 2) * rho * kWeightPi * lC + rho * (DA / 2) * (DA / 2) * kWeightPi * lA +
+                      rho * (DB / 2) * (DB / 2) * kWeightPi * (L - lA - lC) - L * rho * (d / 2) * (d / 2) * kWeightPi) *
                      1e-6;
     return singleWeight(s, perInchCubed(w, u));
 }
@@ -133,8 +137,8 @@ std::optional<float> twoSectionTurnedWeight(const TwoSectionTurnedPart& p, Unit 
     Single s;
     const double l1 = s(p.l1), D1 = s(p.D1), d = s(p.d), D2 = s(p.D2), L = s(p.L);
     const double rho = s.density(p.rho);
-    const double w = ((D2 / 2) * (D2 / 2) * rho * kPi * (L - l1) + l1 * rho * (D1 / 2) * (D1 / 2) * kPi -
-                      L * rho * (d / 2) * (d / 2) * kPi) *
+    const double w = ((D2 / 2) * (D2 / 2) * rho * kWeightPi * (L - l1) + l1 * rho * (D1 / 2) * (D1 / 2) * kWeightPi -
+                      L * rho * (d / 2) * (d / 2) * kWeightPi) *
                      1e-6;
     return singleWeight(s, perInchCubed(w, u));
 }
@@ -144,14 +148,14 @@ std::optional<double> blindBoredCylinderWeight(const BlindBoredCylinder& p, Unit
     const double L = s(p.L), D = s(p.D), h = s(p.h), d = s(p.d);
     const double rho = s.density(p.rho);
     if (!s.ok()) return std::nullopt;
-    const double w = ((D / 2) * (D / 2) * rho * kPi * L - (d / 2) * (d / 2) * rho * kPi * h) * 1e-6;
+    const double w = ((D / 2) * (D / 2) * rho * kWeightPi * L - (d / 2) * (d / 2) * rho * kWeightPi * h) * 1e-6;
     return finiteValue(perInchCubed(w, u));
 }
 
 std::optional<float> ringWeight(const Ring& p, Unit u) {
     Single s;
     const double D = s(p.D), L = s(p.L), d = s(p.d);
-    const double c = s.density(p.rho) * kQuarterPi;
+    const double c = s.density(p.rho) * kWeightQuarterPi;
     const double w = D * D * c * L / 1000000 - L * (c * d * d) / 1000000;
     return singleWeight(s, perCubicInch(w, u));
 }
@@ -161,7 +165,7 @@ std::optional<float> bodyOfRevolutionWeight(const BodyOfRevolution& p, Unit u) {
     const double l1 = s(p.l1), D1 = s(p.D1), D2 = s(p.D2), D3 = s(p.D3), l3 = s(p.l3), D4 = s(p.D4), l4 = s(p.l4);
     const double D5 = s(p.D5), l5 = s(p.l5), L = s(p.L), d = s(p.d);
     const double rho = s.density(p.rho);
-    const double c = kQuarterPi;
+    const double c = kWeightQuarterPi;
     const double w = D1 * D1 * rho * c * l1 / 1000000 + (L - l1 - l5 - l4 - l3) * D2 * D2 * c * rho / 1000000 +
                      D3 * D3 * l3 * c * rho / 1000000 + D4 * D4 * l4 * c * rho / 1000000 +
                      D5 * D5 * l5 * c * rho / 1000000 - d * d * L * c * rho / 1000000;
@@ -173,7 +177,7 @@ std::optional<float> sleeveWeight(const SteppedBoreSleeve& p, Unit u) {
     const double D = s(p.D), d1 = s(p.d1), d2 = s(p.d2), l1 = s(p.l1), L = s(p.L);
     const double rho = s.density(p.rho);
     const double v = D * D * L - d1 * d1 * l1 - (L - l1) * d2 * d2;
-    return singleWeight(s, perCubicInch(v * (rho * kPi * 0.25) * 1e-6, u));
+    return singleWeight(s, perCubicInch(v * (rho * kWeightPi * 0.25) * 1e-6, u));
 }
 
 std::optional<float> flattedDiscWeight(const FlattedDisc& p, Unit u) {
@@ -185,8 +189,8 @@ std::optional<float> flattedDiscWeight(const FlattedDisc& p, Unit u) {
     const double R = D / 2, b = across / 2;
     const double h = std::sqrt(R * R - b * b);  // half the length of one flat
     const double theta = std::atan(h / b);      // half the central angle of its arc
-    const double segment = (R * R * kPi / 360) * (theta * 180 / kPi) * 2 - b * h;
-    const double area = R * R * kPi - 2 * segment;
+    const double segment = (R * R * kWeightPi / 360) * (theta * 180 / kWeightPi) * 2 - b * h;
+    const double area = R * R * kWeightPi - 2 * segment;
     return singleWeight(s, perCubicInch(area * t * 1e-6 * rho, u));
 }
 
@@ -196,7 +200,7 @@ std::optional<float> steppedBoreShaftWeight(const SteppedBoreShaft& p, Unit u) {
     const double l1 = s(p.l1), l2 = s(p.l2), L = s(p.L);
     const double rho = s.density(p.rho);
     const double v = D1 * D1 * l1 + D2 * D2 * l2 + D3 * D3 * (L - l1 - l2) - d1 * d1 * b1 - d2 * d2 * (L - b1);
-    return singleWeight(s, perCubicInch(v * (rho * kPi * 0.25) * 1e-6, u));
+    return singleWeight(s, perCubicInch(v * (rho * kWeightPi * 0.25) * 1e-6, u));
 }
 
 }  // namespace quorvil::weight

@@ -23,8 +23,6 @@ enum class Unit { Millimetre, Inch };
 enum class Material { CarbonSteel, Copper, Brass, Aluminium };
 enum class Bar { Round, Square, Hexagon };
 
-inline constexpr double kPi = 3.1415;
-inline constexpr double kQuarterPi = 0.785375;
 inline constexpr double kCubicInch = 16387.064;  // mm3 in a cubic inch
 
 // kg per metre per mm2 of the bar's size.

@@ -8,6 +8,9 @@
 
 namespace quorvil {
 
+// The three-wire formula's own pi: the windows that state the formula agree on the M values it gives; keep it.
+constexpr double kThreeWirePi = 3.1415;
+
 double threeWireHalfAngle(FlankAngle angle) { return ((angle.degrees / 2) * kThreeWirePi) / 180; }
 
 bool isThreadAngle(FlankAngle angle) { return angle.degrees > 0 && angle.degrees < 180; }

@@ -22,8 +22,6 @@
 
 namespace quorvil {
 
-inline constexpr double kThreeWirePi = 3.1415;
-
 struct FlankAngle {
     double degrees;
 };  // the whole thread angle, e.g. 60, 29

@@ -13,10 +13,12 @@ namespace quorvil::nonstandard {
 
 namespace {
 
-constexpr double kPi = 3.1415;         // in every dimension
-constexpr double kPiLead = 3.1415926;  // in the lead angle
+// The worm formulas' own values of pi, each where it has always been; its
+// known dimensions need each of them, so keep them and keep them apart.
+constexpr double kWormPi = 3.1415;                    // in every dimension
+constexpr double kWormLeadPi = 3.1415926;             // in the lead angle
+constexpr double kWormProfileRadPerDegree = 0.01745;  // pi / 180, in the normal profile angle
 constexpr double kTan20 = 0.3639;
-constexpr double kRadPerDegree = 0.01745;
 
 // Measuring wire by axial module.
 constexpr std::array<std::pair<float, float>, 12> kModuleWires = {{
@@ -80,7 +82,7 @@ std::optional<WormDimensions> wormDimensions(float referenceDiameter, float modu
     r.wire = wormWireDiameter(module);
 
     const double q = d1 / m;
-    const double leadDegrees = std::atan(z1 / (d1 / m)) * 180 / kPiLead;
+    const double leadDegrees = std::atan(z1 / (d1 / m)) * 180 / kWormLeadPi;
     const double gamma = std::atan(m * z1 / d1);
     const double cosGamma = std::cos(gamma);
     const double alphaN = std::atan(kTan20 * cosGamma);
@@ -88,22 +90,22 @@ std::optional<WormDimensions> wormDimensions(float referenceDiameter, float modu
     SingleValues single;
     r.diameterQuotient = single(q);
     r.toothDepth = single(2.2 * m);
-    r.normalPitch = single(kPi * m * cosGamma);
-    r.normalProfileAngle = single(alphaN / kRadPerDegree);
-    r.normalChordalThickness = single(cosGamma * kPi * m / 2);
+    r.normalPitch = single(kWormPi * m * cosGamma);
+    r.normalProfileAngle = single(alphaN / kWormProfileRadPerDegree);
+    r.normalChordalThickness = single(cosGamma * kWormPi * m / 2);
     r.chordalHeight = single(m);
     r.tipDiameter = single(d1 + 2 * m);
-    r.axialPitch = single(kPi * m);
+    r.axialPitch = single(kWormPi * m);
     r.rootDiameter = single(d1 - 2.4 * m);
     r.crestWidth = single(0.843 * m);
     r.rootWidth = single(0.697 * m);
-    r.axialThickness = single(kPi * m / 2);
+    r.axialThickness = single(kWormPi * m / 2);
     if (r.wire) {
         // The last term is half the normal pitch over the tangent of the
         // normal profile angle; cos gamma cancels out of it.
         const double dw = *r.wire;
         r.overWires =
-            single(threeWireM(HalfAngle{std::sin(alphaN), kTan20}, PitchDiameter{d1}, Wire{dw}, Pitch{kPi * m}));
+            single(threeWireM(HalfAngle{std::sin(alphaN), kTan20}, PitchDiameter{d1}, Wire{dw}, Pitch{kWormPi * m}));
     }
     if (!single.fit() || !finiteValue(leadDegrees)) return std::nullopt;
     r.leadAngle = toDegMinSec(leadDegrees);

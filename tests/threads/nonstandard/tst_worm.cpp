@@ -162,6 +162,9 @@ void TestWorm::workedExamples_data() {
                                                 "depth 11.00"};
     QTest::newRow("seconds carry into degrees")
         << 57.29f << 1.0f << 1.0f << QStringList{"wire  1.732", "lead  1  0  0"};
+    // The lead angle's pi 3.1415926 gives 20' 13.50012" and so 14 seconds;
+    // the true pi would give 13.49992" and so 13.
+    QTest::newRow("lead angle with pi 3.1415926") << 34.3f << 2.0f << 1.0f << QStringList{"lead  3  20  14"};
     // 21.114996 held as a float shows 21.115 and so 21.12 (a double: 21.11).
     QTest::newRow("single-precision M value") << 20.0f << 0.4f << 1.0f << QStringList{"wire  .724", "q  50", "M 21.12"};
 }
