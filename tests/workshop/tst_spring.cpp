@@ -75,9 +75,10 @@ void TestSpring::workedExample() {
     QCOMPARE(s->totalCoils, 6.0f);
     QCOMPARE(s->freeHeight, 70.0f);
     QCOMPARE(s->pitch, 16.0f);
-    // The angle of the slope 16 / (3.14 * 32), in degrees with pi 3.1415.
-    QVERIFY(std::abs(s->helixAngle - 9.0486f) < 1e-3f);
-    QVERIFY(std::abs(s->length - 610.48f) < 0.01f);
+    // The angle of the slope 16 / (3.14 * 32), in degrees with pi 3.1415
+    // (with the true pi it would be 9.047572), to the last single digit.
+    QCOMPARE(s->helixAngle, 9.047839f);
+    QCOMPARE(s->length, 610.47546f);
     QCOMPARE(s->slenderness, 2.1875f);
     QCOMPARE(s->outerDiameter, 36.0f);
     QCOMPARE(s->maxLoadHeight, 50.0f);

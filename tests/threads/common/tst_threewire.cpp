@@ -150,9 +150,9 @@ void TestThreeWire::tooLargeInput_data() {
     // With pi as 3.1415 the half angle of 180 degrees stays below a right
     // angle (1 / cos is about 21600): the pitch is at fault.
     QTest::newRow("best wire: pitch, even at 180") << true << 180.0 << 0.0 << 0.0 << 1e300 << pitch;
-    // A half angle of a right angle in that arithmetic: 1 / cos alone is
-    // too large.
-    QTest::newRow("best wire: right half angle") << true << 180 * (M_PI / kThreeWirePi) << 0.0 << 0.0 << 1.0 << angle;
+    // An angle whose half is a right angle in that arithmetic (180 pi /
+    // 3.1415 degrees): 1 / cos alone is too large.
+    QTest::newRow("best wire: right half angle") << true << 180 * (M_PI / 3.1415) << 0.0 << 0.0 << 1.0 << angle;
 }
 
 void TestThreeWire::tooLargeInput() {
