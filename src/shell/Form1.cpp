@@ -75,7 +75,7 @@ void tabInReadingOrder(const QWidget* page) {
         std::ranges::stable_sort(row, next, {}, [](const QPushButton* b) { return b->x(); });
         row = next;
     }
-    for (qsizetype i = 1; i < buttons.size(); ++i) QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+    tabOrder(QList<QWidget*>(buttons.begin(), buttons.end()));
 }
 
 const QString kAdvertisement = QStringLiteral(

@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
@@ -60,8 +61,7 @@ void tabThroughFrames(QWidget* page) {
             else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w))
                 boxes << w;
         }
-        const QList<QWidget*> order = boxes + options + buttons;
-        for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+        tabOrder(boxes + options + buttons);
     }
 }
 

@@ -6,13 +6,22 @@
 
 namespace quorvil {
 
-void tabOrder(std::initializer_list<QWidget*> controls) {
+namespace {
+
+template <class Controls>
+void chain(const Controls& controls) {
     QWidget* before = nullptr;
     for (QWidget* c : controls) {
         if (before) QWidget::setTabOrder(before, c);
         before = c;
     }
 }
+
+}  // namespace
+
+void tabOrder(std::initializer_list<QWidget*> controls) { chain(controls); }
+
+void tabOrder(const QList<QWidget*>& controls) { chain(controls); }
 
 void focusFirstInput(QWidget* window) {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {

@@ -2,6 +2,8 @@
 // when the window opens.
 #pragma once
 
+#include <QList>
+
 #include <initializer_list>
 
 class QWidget;
@@ -12,6 +14,9 @@ namespace quorvil {
 // inputs, then its options, then its buttons, as the eye reads them. The
 // controls before the first and after the last keep their places.
 void tabOrder(std::initializer_list<QWidget*> controls);
+// The same of an order built as the window is (controls found or added in
+// a loop).
+void tabOrder(const QList<QWidget*>& controls);
 
 // Gives the keyboard to the window's first input in its tab order: the
 // first shown, enabled control that takes the keyboard and is neither a tab

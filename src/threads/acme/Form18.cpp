@@ -15,6 +15,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
@@ -55,7 +56,7 @@ Form18::Form18() : ToolWindow(QStringLiteral("Form18"), QStringLiteral("9.非标
 
     QList<QWidget*> order{txts1, txts2, txts3, s4, calc, print};
     for (QLineEdit* box : std::span(s).subspan(kFirstResult)) order << box;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    tabOrder(order);
 }
 
 void Form18::buildInput() {

@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
@@ -54,7 +55,7 @@ Form21::Form21() : ToolWindow(QStringLiteral("Form21"), QStringLiteral("13.ACMEè
                           w11,   w12,   w13,   w14, w15, w16, w17, w18,      w20,   w21,   w22, w23,   w24,  w25, w26,
                           w27,   w28,   w29,   w30, w31, w32, w33, Text1,    Text2, Text4, w19, Text5, Text7};
     for (int r = 0; r < inch::GaugeFrame::kRoles; ++r) order << gauge_->box(inch::GaugeFrame::Role(r));
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    tabOrder(order);
 }
 
 void Form21::buildInput() {

@@ -16,6 +16,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/lookuplist.h"
@@ -73,9 +74,7 @@ void Form20::buildInput() {
     txtw2 = entry.numerator;
     txtw3 = entry.denominator;
     txtw4 = entry.threadsPerInch;
-    setTabOrder(txtw1, txtw2);
-    setTabOrder(txtw2, txtw3);
-    setTabOrder(txtw3, txtw4);
+    tabOrder({txtw1, txtw2, txtw3, txtw4});
 
     QGroupBox* cls = makeFrame(this, arrayName(QStringLiteral("Frame3"), 19), QStringLiteral("输入螺纹公差级别"),
                                {180, 1080, 3300, 660});
