@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/rowsearch.h"
+#include "threads/common/threadcore.h"
 
 namespace quorvil::acme {
 
@@ -94,9 +95,7 @@ InternalLimits internalLimits(float D, double n, const ClassConstants& k) {
 }
 
 bool pitchTooCoarse(const ExternalLimits& e, const InternalLimits& i) {
-    for (double d : {e.pitchMax, e.pitchMin, e.minorMax, e.minorMin, i.pitchMin, i.pitchMax, i.minorMin, i.minorMax})
-        if (!(d > 0)) return true;
-    return false;
+    return !hasCore({e.pitchMax, e.pitchMin, e.minorMax, e.minorMin, i.pitchMin, i.pitchMax, i.minorMin, i.minorMax});
 }
 
 double externalPitchMaxMm(float D, double n, const ClassConstants& k) {

@@ -4,6 +4,7 @@
 #include "common/units.h"
 #include "threads/acme/acmelimits.h"
 #include "threads/common/inchgauge.h"
+#include "threads/common/threadcore.h"
 
 namespace quorvil::acme {
 
@@ -93,10 +94,8 @@ StubAcmeLimits stubAcmeLimits(float D, double n) {
 }
 
 bool pitchTooCoarse(const StubAcmeLimits& s) {
-    for (double d : {s.extPitchMax, s.extPitchMin, s.extMinorMax, s.extMinorMin, s.intPitchMin, s.intPitchMax,
-                     s.intMinorMin, s.intMinorMax})
-        if (!(d > 0)) return true;
-    return false;
+    return !hasCore({s.extPitchMax, s.extPitchMin, s.extMinorMax, s.extMinorMin, s.intPitchMin, s.intPitchMax,
+                     s.intMinorMin, s.intMinorMax});
 }
 
 }  // namespace quorvil::acme

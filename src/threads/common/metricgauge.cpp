@@ -1,5 +1,6 @@
 #include "threads/common/metricgauge.h"
 
+#include "threads/common/threadcore.h"
 #include "threads/common/threewire.h"
 
 namespace quorvil {
@@ -9,7 +10,7 @@ double metricBasicPitchDiameter(double d, double p) { return d - p * 0.64952; }
 double metricBasicMinorDiameter(double d, double p) { return d - p * 1.0825; }
 
 bool metricPitchFits(double d, double p) {
-    return metricBasicPitchDiameter(d, p) > 0 && metricBasicMinorDiameter(d, p) > 0;
+    return hasCore({metricBasicPitchDiameter(d, p), metricBasicMinorDiameter(d, p)});
 }
 
 MetricGaugeBlock metricGaugeBlock(double d, double p, double td2, const std::optional<GaugeTolerance>& g) {

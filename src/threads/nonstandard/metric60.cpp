@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/toolarge.h"
+#include "threads/common/threadcore.h"
 #include "threads/common/tolerance.h"
 
 namespace quorvil::nonstandard::metric60 {
@@ -85,7 +86,7 @@ Results compute(double d, double P, ExternalClass external, InternalClass intern
     return r;
 }
 
-bool pitchFits(const Results& r) { return r.d2 + r.pitchLower > 0 && r.minor > 0; }
+bool pitchFits(const Results& r) { return hasCore({r.d2 + r.pitchLower, r.minor}); }
 
 Gauges gauges(double d, double P, double TD2, const std::optional<GaugeTolerance>& g,
               std::optional<double> preferredWire) {

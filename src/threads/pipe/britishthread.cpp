@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/units.h"
 #include "threads/common/inchentry.h"
+#include "threads/common/threadcore.h"
 
 namespace quorvil {
 
@@ -73,7 +74,7 @@ std::optional<BritishThread> britishThread(float inches, double threadsPerInch, 
     return t;
 }
 
-bool pitchTooCoarse(const BritishThread& t) { return !(t.pitchDiameter > 0) || !(t.minorDiameter > 0); }
+bool pitchTooCoarse(const BritishThread& t) { return !hasCore({t.pitchDiameter, t.minorDiameter}); }
 
 bool britishSizeOutweighsPitch(float inches, double threadsPerInch) {
     return std::fabs(static_cast<double>(inches) * kMillimetresPerInch) >= std::fabs(kMinorDepth / threadsPerInch);

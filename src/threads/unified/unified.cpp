@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/rowsearch.h"
 #include "common/units.h"
+#include "threads/common/threadcore.h"
 
 namespace quorvil::unified {
 
@@ -129,10 +130,8 @@ Limits limits(ThreadClass c, float D, float n, float T) {
 }
 
 bool pitchTooCoarse(float D, float n, const Limits& L) {
-    for (double d :
-         {externalMinorMm(D, n), L.pitchMax, L.pitchMin, L.intPitchMin, L.intPitchMax, L.intMinorMin, L.intMinorMax})
-        if (!(d > 0)) return true;
-    return false;
+    return !hasCore(
+        {externalMinorMm(D, n), L.pitchMax, L.pitchMin, L.intPitchMin, L.intPitchMax, L.intMinorMin, L.intMinorMax});
 }
 
 Pattern internalMinorPattern(ThreadClass c) { return c == ThreadClass::Three ? Pattern::Fixed4 : Pattern::Fixed3; }
