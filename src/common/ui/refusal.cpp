@@ -181,6 +181,8 @@ RefusalNote* noteOf(QWidget* window) {
 
 }  // namespace
 
+void showNote(QWidget* control, const QString& note) { noteOf(control->window())->showBeside(control, note); }
+
 void refuse(QWidget* control, const QString& note) {
     // A control on a page that is not in front (Enter presses a default
     // button whichever page is shown) brings its page forward, so that it
@@ -193,10 +195,8 @@ void refuse(QWidget* control, const QString& note) {
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) edit = combo->lineEdit();
     control->setFocus(Qt::OtherFocusReason);
     if (edit) edit->selectAll();
-    noteOf(control->window())->showBeside(control, note);
+    showNote(control, note);
 }
-
-void showNote(QWidget* control, const QString& note) { noteOf(control->window())->showBeside(control, note); }
 
 QLabel* shownRefusal(const QWidget* window) {
     auto* n = window->findChild<RefusalNote*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly);

@@ -258,7 +258,14 @@ void Form20::Command1_Click() {
     const std::optional<float> DRead = inch::readThreadSize(in, txtw1, txtw2, txtw3);
     if (!in.ok()) return;
     const float n = *nRead, D = *DRead;
-    inch::PressBoxes boxes{txtw1, txtw2, txtw3, txtw4};
+    const inch::PressBoxes boxes{txtw1,
+                                 txtw2,
+                                 txtw3,
+                                 txtw4,
+                                 Text1,
+                                 Text5,
+                                 gauge_->box(inch::GaugeFrame::Role::GoTolerance),
+                                 gauge_->box(inch::GaugeFrame::Role::NoGoTolerance)};
     const std::optional<float> T = baseTolerance(D, n, lengthOfEngagement(n, D));
     if (!T) return in.refuse(inch::boxOf(inch::tooLargeInput(D, n), boxes), notes::tooLarge());
     const ThreadClass cls = selectedClass();
@@ -292,10 +299,6 @@ void Form20::Command1_Click() {
 
     // A result over a wire with no finite number has refused already.
     if (!in.ok()) return;
-    boxes.preferredWire = Text1;
-    boxes.secondWire = Text5;
-    boxes.goTolerance = gauge_->box(inch::GaugeFrame::Role::GoTolerance);
-    boxes.noGoTolerance = gauge_->box(inch::GaugeFrame::Role::NoGoTolerance);
     in.commit(plan, inch::boxOf(inch::tooLargeInput(D, n, {preferred, second, gaugeTol.go, gaugeTol.noGo}), boxes));
 }
 
