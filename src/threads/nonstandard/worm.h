@@ -67,8 +67,8 @@ std::optional<WormDimensions> wormDimensions(float referenceDiameter, float modu
 enum class WormInput { ReferenceDiameter, Module };
 
 // The module when it is so small that the diameter quotient d1 / m is too
-// large though the diameter is not, else the larger of the two sizes (the starts only turn the
-// lead angle, which stays below 90 degrees).
+// large though the diameter is not, else the larger of the two sizes (the
+// starts only turn the lead angle, which stays below 90 degrees).
 WormInput wormTooLargeInput(float referenceDiameter, float module);
 
 }  // namespace quorvil::nonstandard
