@@ -105,17 +105,15 @@ Form16::Form16() : ToolWindow(QStringLiteral("Form16"), QStringLiteral("7.API 6A
 // Every box answers for the options picked: the pair's texts, "--" in the
 // ring-groove box of the ring type the flange does not use, and "--" in
 // every box for a pair the standard does not list, which a note beside the
-// picked bore says. The option groups always hold a selected option as the
-// window stands; without one the press empties its boxes and asks at the
-// group.
+// picked bore says. Each option group opens with an option selected, and
+// the user can move the selection but not clear it (the clear button leaves
+// the options alone), so the press always finds a pair.
 void Form16::Command11_Click() {
     Inputs in({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text16, Text17, Text18, Text19, Text20, Text21, Text22,
                Text28, Text26, Text27});
     const auto pressure = std::find_if(pressures_.begin(), pressures_.end(), [](auto* o) { return o->isChecked(); });
     const auto bore = std::find_if(Option.begin(), Option.end(), [](auto* o) { return o->isChecked(); });
-    in.require(bore != Option.end(), Option[0], notes::pickSize());
-    in.require(pressure != pressures_.end(), pressures_[0], notes::pickSize());
-    if (!in.ok()) return;
+    Q_ASSERT(bore != Option.end() && pressure != pressures_.end());
     const FlangeRow* row =
         findFlange(kFlangePressuresPsi[std::size_t(pressure - pressures_.begin())], int(bore - Option.begin()));
     const bool bx = row && hasBxRing(*row);

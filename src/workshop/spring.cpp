@@ -64,7 +64,13 @@ std::optional<Spring> designSpring(const SpringInput& in) {
     r.totalCoils = single(double(r.activeCoils) + 2);
     r.freeHeight = single(f2 - s + H1);
     r.pitch = single((double(r.freeHeight) - 1.5 * d) / r.activeCoils);
-    // The helix angle is the angle of the coil's slope.
+    // The helix angle is arctan of the coil's slope, and the wire length
+    // divides by its cosine. The slope x = t / (pi D2) is a rise over a run,
+    // not an angle: writing x itself as the angle (x * 180 / pi degrees) or
+    // taking cos(x) reads the ratio as radians, which overstates the angle
+    // by about x^3 / 3 (9.12 degrees for 9.05 at x = 0.159) and the wire
+    // length with it (611 mm for 610). So the angle is arctan(x), and both
+    // results are taken from it.
     const double slope = double(r.pitch) / (kSpringCoilPi * D2);
     const double angle = std::atan(slope);
     r.helixAngle = single(angle * (180 / kSpringDegreePi));

@@ -11,6 +11,7 @@
 # Usage: installed.sh CMAKE BUILD_DIR PROBE_LIBRARY
 set -euo pipefail
 cmake=$1 build=$2 probe=$3
+source "$(dirname "$0")/newpdfs.sh"
 
 prefix=$(mktemp -d /tmp/quorvil-installed.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
@@ -28,7 +29,6 @@ pdf_out=
 if [[ -n "${CUPS_SERVER:-}" && -n "${QUORVIL_PDF_OUT:-}" ]]; then
     pdf_out=$QUORVIL_PDF_OUT
     mkdir -p "$pdf_out"
-    ls "$pdf_out" > "$prefix/pdfs-before"
 else
     # No print system of the test's own: never reach the machine's printer.
     export CUPS_SERVER=/nonexistent/quorvil-no-cups.sock
@@ -60,6 +60,9 @@ grep -qxF "printprobe: note 无法打印：找不到打印模块" "$prefix/run.l
 mv "$prefix/module-aside" "$installed_module"
 echo "without its module the installed program said it cannot print"
 
+# The PDF files before the print, with their times: the print may write a
+# file of an earlier run again.
+[[ -z "$pdf_out" ]] || pdfs_in "$pdf_out" > "$prefix/pdfs-before"
 run
 module=$(sed -n 's/^printprobe: print module //p' "$prefix/run.log")
 [[ -n "$module" ]] || fail "the print module was not loaded"
@@ -74,16 +77,15 @@ fi
 if grep -q "^printprobe: print dialog" "$prefix/run.log"; then fail "the print dialog asked although there is a default printer"; fi
 grep -q "^printprobe: note 已发送至打印机：." "$prefix/run.log" || fail "the print button did not say which printer took the page"
 for _ in $(seq 360); do
-    for f in "$pdf_out"/*.pdf; do
-        [[ -e "$f" ]] || continue
-        grep -qxF "$(basename "$f")" "$prefix/pdfs-before" && continue
+    while IFS= read -r name; do
+        f=$pdf_out/$name
         if info=$(pdfinfo "$f" 2>/dev/null); then
             grep -Eq "^Pages: +1$" <<< "$info" || fail "the PDF $f has not one page: $info"
             rm -f "$f"
             echo "the installed program started, loaded $module and printed one page"
             exit 0
         fi
-    done
+    done < <(new_pdfs "$pdf_out" "$prefix/pdfs-before")
     sleep 0.25
 done
 fail "no PDF arrived from the print system"

@@ -66,8 +66,6 @@ private slots:
     void onlyTheButtonWrites();
     void clearEmptiesEveryBox();
     void prints();
-    void pressWithoutAnOptionEmptiesTheBoxes_data();
-    void pressWithoutAnOptionEmptiesTheBoxes();
     void enterOnAnOptionShowsThePair();
 
 private:
@@ -282,34 +280,6 @@ void TestForm16::prints() {
     QCOMPARE(printed.size(), 1);
     QCOMPARE(printed[0].size() / printed[0].devicePixelRatio(), w->size());
     QCOMPARE(p.texts(kBoxes), before);
-}
-
-// The groups always hold a selected option as the window stands; a press
-// that found none would have no pair to show. It empties the boxes but for
-// a text the user typed, and asks at the group.
-void TestForm16::pressWithoutAnOptionEmptiesTheBoxes_data() {
-    QTest::addColumn<QString>("unchecked");
-    QTest::addColumn<QString>("at");
-    QTest::newRow("no bore") << QStringLiteral("Option4") << QStringLiteral("Option0");
-    QTest::newRow("no pressure") << QStringLiteral("Op10000") << QStringLiteral("Op2000");
-}
-
-void TestForm16::pressWithoutAnOptionEmptiesTheBoxes() {
-    QFETCH(QString, unchecked);
-    QFETCH(QString, at);
-    show(10000, 4);
-    show(2000, 4);
-    show(10000, 4);
-    p.type("Text4", "typed");
-    auto* option = p.get<QRadioButton>(unchecked);
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-    p.click("Command11");
-    QVERIFY2(p.refused(at, quorvil::notes::pickSize()), p.why());
-    QStringList expected = allBoxes(QString());
-    expected.replace(kBoxes.indexOf("Text4"), QStringLiteral("Text4=typed"));
-    QVERIFY2(p.matches(expected), p.why());
 }
 
 // Enter on an option presses "再显示", whose press reads the options; Enter

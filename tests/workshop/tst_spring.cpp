@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -48,16 +49,22 @@ void TestSpring::coilSeriesRounding() {
     QCOMPARE(roundToCoilSeries(n), rounded);
 }
 
-// Every value of the series stays, and everything between two values goes
-// to the upper one.
+// The series value by value; every value stays, and everything between two
+// values goes to the upper one.
 void TestSpring::seriesAndLists() {
-    QCOMPARE(kCoilSeries.size(), std::size_t(36));
-    for (std::size_t i = 0; i < kCoilSeries.size(); ++i) {
-        QCOMPARE(roundToCoilSeries(kCoilSeries[i]), kCoilSeries[i]);
-        if (i > 0) {
-            QVERIFY(kCoilSeries[i - 1] < kCoilSeries[i]);
-            QCOMPARE(roundToCoilSeries((kCoilSeries[i - 1] + kCoilSeries[i]) / 2), kCoilSeries[i]);
-        }
+    // clang-format off
+    const std::array<float, 36> series = {
+        2.0f,  2.25f, 2.5f,  2.75f, 3.0f,  3.25f, 3.5f,  3.75f, 4.0f,
+        4.25f, 4.5f,  4.75f, 5.0f,  5.5f,  6.0f,  6.5f,  7.0f,  7.5f,
+        8.0f,  8.5f,  9.0f,  9.5f,  10.0f, 10.5f, 11.5f, 12.5f, 13.5f,
+        14.5f, 15.0f, 16.0f, 18.0f, 20.0f, 22.0f, 25.0f, 28.0f, 30.0f};
+    // clang-format on
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        QVERIFY2(kCoilSeries[i] == series[i],
+                 qPrintable(
+                     QStringLiteral("value %1: %2, not %3").arg(i).arg(double(kCoilSeries[i])).arg(double(series[i]))));
+        QCOMPARE(roundToCoilSeries(series[i]), series[i]);
+        if (i > 0) QCOMPARE(roundToCoilSeries((series[i - 1] + series[i]) / 2), series[i]);
     }
     for (float gap : {11.0f, 15.5f, 17.0f}) QVERIFY(roundToCoilSeries(gap) != gap);
 

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "common/ui/slip.h"
+
 namespace quorvil {
 
 namespace {
@@ -28,10 +30,15 @@ public:
         });
     }
 
+    // One control belongs to one press. Giving it to a second is a slip of
+    // the program (slip.h); where that does not stop the program, the first
+    // press keeps it.
     void map(QWidget* control, QPushButton* button) {
-        if (presses_.contains(control))
-            qFatal("%s is already read by %s", qPrintable(control->objectName()),
-                   qPrintable(presses_.value(control)->objectName()));
+        if (presses_.contains(control)) {
+            slip(QStringLiteral("%1 is already read by %2, not by %3")
+                     .arg(control->objectName(), presses_.value(control)->objectName(), button->objectName()));
+            return;
+        }
         presses_.insert(control, button);
     }
 

@@ -5,6 +5,7 @@
 #include "common/ui/boxio.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/refusal.h"
+#include "common/ui/slip.h"
 
 namespace quorvil {
 
@@ -16,8 +17,10 @@ QString missingText() { return QStringLiteral("--"); }
 }  // namespace
 
 void WritePlan::stageText(QLineEdit* box, const QString& t) {
+    // Where a slip does not stop the program, the box is written all the
+    // same: the user sees the answer.
     if (press_ && !press_->writes(box))
-        qFatal("%s is written by a press that does not name it as a result", qPrintable(box->objectName()));
+        slip(box->objectName() + QStringLiteral(" is written by a press that does not name it as a result"));
     staged_.emplace_back(box, t);
     steps_.push_back([box, t] { showText(box, t); });
 }

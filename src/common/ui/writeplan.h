@@ -43,7 +43,7 @@ public:
     WritePlan() = default;
     // The plan of a press: it may stage only the boxes the press names as
     // its results (Inputs::writes), the ones its refusal empties; staging
-    // another is a programming error and stops the program.
+    // another is a slip of the program (slip.h).
     explicit WritePlan(const Inputs& press) : press_(&press) {}
 
     // Plain 15-digit text (7 digits for single precision).

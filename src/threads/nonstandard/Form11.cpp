@@ -7,7 +7,6 @@
 
 #include <optional>
 
-#include "common/numtext.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
@@ -112,42 +111,29 @@ Form11::Form11() : ToolWindow(QStringLiteral("Form11"), QStringLiteral("2.阿基
     connect(command1, &QPushButton::clicked, this, [this, command1] { Command1_Click(command1); });
 }
 
-namespace {
-
-// A box read leniently, as the worm's single-precision value: refused when
-// there is no leading number, a decimal comma or a number beyond the single
-// range.
-std::optional<float> singleInput(Inputs& in, QLineEdit* box) {
-    const std::optional<double> v = in.leading(box);
-    if (!v) return std::nullopt;
-    const std::optional<float> f = toSingle(*v);
-    in.require(f.has_value(), box, notes::tooLarge());
-    return f;
-}
-
-}  // namespace
-
 void Form11::Command2_Click() {
     // The module, the reference diameter and the number of starts are above
     // 0 (a number too small for single precision is 0): a worm without a
-    // start, or with a negative count of them, has no lead.
+    // start, or with a negative count of them, has no lead. Each is read
+    // leniently and held as the worm's single-precision value ("数值过大"
+    // beyond the single range).
     Inputs in({txtd0, txtm5, txttn, txtan, txth, txtsn, txtq, txtText1, txtde1, txtsc, txtdi1, txtf, txtw, txthx,
-               txtc10, txtc20, txtc30});
-    const std::optional<float> m = singleInput(in, txtmc);
-    if (m) in.require(*m > 0, txtmc, notes::positive());
-    const std::optional<float> z1 = singleInput(in, txtz1);
-    if (z1) in.require(*z1 > 0, txtz1, notes::positive());
-    const std::optional<float> d1 = singleInput(in, txtdf);
-    if (d1) in.require(*d1 > 0, txtdf, notes::positive());
+               txtc10, txtc20, txtc30},
+              Held::Single);
+    const std::optional<double> mc = in.leadingPositive(txtmc);
+    const std::optional<double> z1 = in.leadingPositive(txtz1);
+    const std::optional<double> d1 = in.leadingPositive(txtdf);
+    if (!in.ok()) return;
+    // Held single, so each is exactly a float.
+    const float m = float(*mc), starts = float(*z1), diameter = float(*d1);
     // A module too large for the diameter leaves a root diameter of 0 or
     // less: no worm.
-    if (in.ok()) in.require(wormModuleFits(*d1, *m), txtmc, notes::moduleTooLarge());
-    if (!in.ok()) return;
+    if (!in.require(wormModuleFits(diameter, m), txtmc, notes::moduleTooLarge())) return;
     // A result too large to hold or to show is refused where the
     // calculation says it comes from.
-    QLineEdit* const blame = wormTooLargeInput(*d1, *m) == WormInput::Module ? txtmc : txtdf;
+    QLineEdit* const blame = wormTooLargeInput(diameter, m) == WormInput::Module ? txtmc : txtdf;
     WritePlan plan(in);
-    const auto r = wormDimensions(*d1, *m, *z1);
+    const auto r = wormDimensions(diameter, m, starts);
     if (!r) {
         plan.reject();
         in.commit(plan, blame);

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/numtext.h"
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
@@ -444,29 +443,15 @@ void Form19::stageMetricGauges(WritePlan& plan, const metric60::Gauges& g) {
 
 // ---- Trapezoidal 30° calculation -------------------------------------------
 
-namespace {
-
-// A box of the trapezoidal tab, read leniently ("36mm" is 36) into single
-// precision: a number beyond the single range cannot be worked with.
-std::optional<float> singleInput(Inputs& in, QLineEdit* box) {
-    const std::optional<double> v = in.leading(box);
-    if (!v) return std::nullopt;
-    const std::optional<float> f = toSingle(*v);
-    if (!f) in.refuse(box, notes::tooLarge());
-    return f;
-}
-
-}  // namespace
-
 void Form19::Command2_Click() {
     std::vector<QLineEdit*> written = results(t, 3, 34);
     written.push_back(t[40]);
     written.push_back(t[41]);
-    Inputs in(std::move(written));
-    const std::optional<float> d = singleInput(in, t[1]);
-    if (d) in.require(*d > 0, t[1], notes::positive());
-    const std::optional<float> P = singleInput(in, t[2]);
-    if (P) in.require(*P > 0, t[2], notes::positive());
+    // Both sizes are read leniently ("36mm" is 36) and held in single
+    // precision: a number beyond the single range cannot be worked with.
+    Inputs in(std::move(written), Held::Single);
+    const std::optional<double> d = in.leadingPositive(t[1]);
+    const std::optional<double> P = in.leadingPositive(t[2]);
     if (!in.ok()) return;
 
     const trapezoidal::ExternalTolerance ext = Op7h->isChecked()   ? trapezoidal::kExternal7h
@@ -474,7 +459,7 @@ void Form19::Command2_Click() {
                                                : Op8e->isChecked() ? trapezoidal::kExternal8e
                                                                    : trapezoidal::kExternal8c;
     const double kInternal = Op7->isChecked() ? trapezoidal::kInternal7H : trapezoidal::kInternal8H;
-    const trapezoidal::SingleResults r = trapezoidal::computeSingle(*d, *P, ext, kInternal);
+    const trapezoidal::SingleResults r = trapezoidal::computeSingle(float(*d), float(*P), ext, kInternal);
     if (!in.require(trapezoidal::pitchFits(r), t[2], notes::pitchTooCoarse())) return;
 
     // A value whose table has no row for P (no wires, no major-diameter

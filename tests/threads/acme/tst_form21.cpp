@@ -180,6 +180,14 @@ void TestForm21::calculation_data() {
     // external major tolerance comes from the two shown limits.
     QTest::newRow("1-11 2G") << "1,,,11,2"
                              << "w6=0.9955 w20=1.0200 w21=1.0400 w29=0.9136 w8=0.114 A1=25.781 A4=0.025 A13=0.025";
+    // 3.3 has no exact binary value: the unrounded limits show the threads
+    // per inch held in double precision, as typed. No table has a row.
+    QTest::newRow("1-3.3 2G")
+        << "1,,,3.3,2"
+        << "w17=4.10 w32=4.10 w18=-- w33=-- w5=1.0000 w6=0.9848 w7=25.400 w8=0.386 w9=0.840484848484849 "
+           "w10=0.817970392007953 w11=21.348 w12=0.572 w13=0.676969697416732 w14=0.643198012701389 w15=17.195 "
+           "w16=0.858 w20=1.0200 w21=1.0400 w22=25.908 w23=0.508 w24=0.8485 w25=0.8710 w26=21.552 w27=0.572 "
+           "w28=0.6970 w29=0.7121 w30=17.703 w31=0.384 Text1=-- w19=-- Text2=-- Text5=--";
     QTest::newRow("3 tpi") << "2,,,3,2"
                            << "Text1=4.4 w19=4.733 w18=3.01 A10=0.033";
     QTest::newRow("4 tpi") << "2,,,4,3"
