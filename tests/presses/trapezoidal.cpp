@@ -95,11 +95,12 @@ PressCases trapezoidalPresses() {
     c.tabChains = {
         // The size, its class and the commands, then the results.
         {"Form2", internalTab, {"Text3", "Text4", "Op7", "Command1", "Command3", "txtT10"}},
-        // Each frame's boxes before its buttons, then the page's buttons.
+        // The size, then each frame's buttons before the boxes they fill,
+        // then the page's buttons.
         {"Form2",
          externalTab,
-         {"Combo2", "T1", "T2", "T3", "CommandT7h", "CommandT7e", "CommandT8e", "CommandT8c", "T4", "T5", "T6", "T7",
-          "CommandTM", "CommandT1", "Commandtd"}},
+         {"Combo2", "CommandT7h", "CommandT7e", "CommandT8e", "CommandT8c", "T1", "T2", "T3", "CommandTM", "T4", "T5",
+          "T6", "T7", "CommandT1", "Commandtd", "SSTab1_tabs", "Combo2"}},
     };
     return c;
 }

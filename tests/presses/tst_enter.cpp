@@ -59,8 +59,8 @@ QList<QWidget*> focusable(QWidget* window) {
     return outer;
 }
 
-// The options of a frame are one stop: Tab goes to the set option (or to
-// one of them where none is set), the arrow keys to the others.
+// The options of a frame are one stop: Tab goes to one of them (the last
+// to have had the keyboard), the arrow keys to the others.
 bool groupReached(QWidget* w, const QList<QWidget*>& visited) {
     auto* option = qobject_cast<QRadioButton*>(w);
     if (!option || !option->autoExclusive()) return false;

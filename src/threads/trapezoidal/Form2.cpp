@@ -98,9 +98,9 @@ void Form2::buildExternalTab(QWidget* page) {
     connect(clear, &QPushButton::clicked, this, [this] { CommandT1_Click(); });
     auto* print = makeButton(page, QStringLiteral("Commandtd"), QStringLiteral("打 印"), Tw{4200, 3210, 870, 360});
     connect(print, &QPushButton::clicked, this, [this, print] { Commandtd_Click(print); });
-    // Tab: the size, each frame's boxes before its buttons, then the page's
-    // own buttons.
-    tabOrder({Combo2, T1, T2, T3, b7h, b7e, b8e, b8c, T4, T5, T6, T7, tm, clear, print});
+    // Tab: the size, each frame's buttons before the boxes they fill, then
+    // the page's own buttons.
+    tabOrder({Combo2, b7h, b7e, b8e, b8c, T1, T2, T3, tm, T4, T5, T6, T7, clear, print});
 }
 
 void Form2::buildInternalTab(QWidget* page) {
