@@ -85,9 +85,9 @@ PressCases trapezoidalPresses() {
         {"Form2", internalTab, "txtT12", ""},
         {"Form2", internalTab, "Text6", ""},
         {"Form2", internalTab, "txtT40", ""},
-        // The size list is read by four class buttons and the M values
-        // alike: Enter cannot tell which the user means.
-        {"Form2", externalTab, "Combo2", ""},
+        // The size list shows the M values of the size picked, as in the
+        // metric window; the class buttons are pressed one by one.
+        {"Form2", externalTab + QStringList{"pick:Combo2=19"}, "Combo2", "CommandTM"},
         {"Form2", externalTab, "T2", ""},
     };
     // The packaged build opens on the internal thread page.

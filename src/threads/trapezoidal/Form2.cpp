@@ -91,6 +91,9 @@ void Form2::buildExternalTab(QWidget* page) {
     T7 = makeBox(wires, QStringLiteral("T7"), Tw{2190, 930, 735, 270});
     auto* tm = makeButton(wires, QStringLiteral("CommandTM"), QStringLiteral("显示M值"), Tw{3465, 420, 825, 315});
     connect(tm, &QPushButton::clicked, this, [this] { CommandTM_Click(); });
+    // Enter in the size list shows the size's M values; a class is a button
+    // of its own, pressed by the user.
+    enterPresses(tm, {Combo2});
     makeNote(wires, QStringLiteral("M值公差同外螺纹中径公差"), Tw{3330, 930, 1275, 420},
              arrayName(QStringLiteral("lblMD"), 11));
 
