@@ -7,8 +7,9 @@
 // Steps: NAME=TEXT types TEXT into the box NAME; click:NAME clicks it;
 // pick:NAME=I picks entry I of a list; tab:NAME=I shows tab page I;
 // popup:NAME opens the drop-down list NAME; menu:NAME opens the right-click
-// menu of the box NAME. With a list or menu open, the picture is taken from
-// the screen and covers the window and what lies open over it.
+// menu of the box NAME; tabkey:N presses Tab N times where the keyboard is.
+// With a list or menu open, the picture is taken from the screen and covers
+// the window and what lies open over it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
                 overlay = menu;
             } else
                 std::fprintf(stderr, "no box %s\n", qPrintable(step));
+        } else if (step.startsWith(QStringLiteral("tabkey:"))) {
+            for (int n = step.mid(7).toInt(); n > 0; --n)
+                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Tab);
         } else if (step.startsWith(QStringLiteral("tab:"))) {
             auto* t = w->findChild<quorvil::TabContainer*>(step.mid(4, eq - 4));
             if (t)

@@ -9,6 +9,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
@@ -100,6 +101,12 @@ Form16::Form16() : ToolWindow(QStringLiteral("Form16"), QStringLiteral("7.API 6A
     connect(show, &QPushButton::clicked, this, [this] { Command11_Click(); });
     connect(print, &QPushButton::clicked, this, [this, print] { Command6_Click(print); });
     enterPresses(show, {bores, pressure});
+    // Tab: the options, the commands, then the dimensions they show.
+    QList<QWidget*> order(Option.begin(), Option.end());
+    order << QList<QWidget*>(pressures_.begin(), pressures_.end());
+    order << QList<QWidget*>{clear, show,  print,  Text1,  Text3,  Text4,  Text5,  Text22, Text28, Text6,
+                             Text7, Text2, Text21, Text20, Text17, Text16, Text18, Text19, Text26, Text27};
+    tabOrder(order);
 }
 
 // Every box answers for the options picked: the pair's texts, "--" in the

@@ -19,9 +19,7 @@ Form4::Form4() : ToolWindow(QStringLiteral("Form4"), QStringLiteral("16.各种�
 
     // Long descriptions wrap onto further lines; the box has room for the
     // longest, so it needs no scroll bars.
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    place(Text1, {120, 2655, 7560, 1680});
+    Text1 = makeTextArea(this, QStringLiteral("Text1"), {120, 2655, 7560, 1680});
     setNavyOnWhite(Text1, songFont(12));
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -12,6 +12,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/viewtext.h"
@@ -121,6 +122,9 @@ Form5::Form5() : ToolWindow(QStringLiteral("Form5"), QStringLiteral("17.钻孔�
     // reads it.
     enterPresses(drillButton, {depth, diameter});
     enterPresses(tapButton, {tapDepth, size});
+    // Tab: the options, the button, then the time it shows.
+    tabOrder({drillButton, Text366});
+    tabOrder({tapButton, Text365});
     SSTab1->setCurrentIndex(0);
 }
 

@@ -47,10 +47,11 @@ constexpr std::array<int, 14> kLabelWidths = {1275, 1275, 1590, 1275, 1275, 960,
 Form10::Form10() : ToolWindow(QStringLiteral("Form10"), QStringLiteral("1.网上搜集的软件"), 7200, 5865) {
     const QFont captionFont = songFont(10.5);
     for (const Slot& s : kSlots) {
-        auto* label = makeLabel(this, arrayName(QStringLiteral("Label1"), s.label), QString::fromUtf8(s.caption),
+        const QString caption = QString::fromUtf8(s.caption);
+        auto* label = makeLabel(this, arrayName(QStringLiteral("Label1"), s.label), caption,
                                 {s.labelLeft, s.labelTop, kLabelWidths[static_cast<std::size_t>(s.label)], 285});
         label->setFont(captionFont);
-        auto* slot = new ToolSlot(this, QStringLiteral("OLE%1").arg(s.ole));
+        auto* slot = new ToolSlot(this, QStringLiteral("OLE%1").arg(s.ole), caption);
         place(slot, s.box);
     }
 }

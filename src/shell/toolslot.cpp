@@ -1,5 +1,7 @@
 #include "shell/toolslot.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +36,28 @@ QTemporaryDir& extractionDir() {
     return *dir;
 }
 
+// What a screen reader sees of a slot: a button that starts its program.
+class SlotAccessible : public QAccessibleWidget {
+public:
+    explicit SlotAccessible(ToolSlot* slot) : QAccessibleWidget(slot, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList{pressAction()} << QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<ToolSlot*>(widget())->activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* slotAccessible(const QString& className, QObject* object) {
+    if (auto* slot = qobject_cast<ToolSlot*>(object);
+        slot && className == QLatin1String(slot->metaObject()->className()))
+        return new SlotAccessible(slot);
+    return nullptr;
+}
+
 QString findResource(const QString& name) {
     static const bool once = (initSlotResources(), true);
     (void)once;
@@ -44,7 +68,10 @@ QString findResource(const QString& name) {
 
 }  // namespace
 
-ToolSlot::ToolSlot(QWidget* parent, const QString& name) : QFrame(parent), resource_(findResource(name)) {
+ToolSlot::ToolSlot(QWidget* parent, const QString& name, const QString& caption)
+    : QFrame(parent), resource_(findResource(name)) {
+    static const bool accessible = (QAccessible::installFactory(slotAccessible), true);
+    (void)accessible;
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -53,7 +80,9 @@ ToolSlot::ToolSlot(QWidget* parent, const QString& name) : QFrame(parent), resou
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(isFilled() ? programName() : QStringLiteral("空"));
+    // The captions tell the slots apart; "空" alone would name all fourteen
+    // of the reference build alike.
+    setAccessibleName(caption + QStringLiteral("：") + (isFilled() ? programName() : QStringLiteral("空")));
     if (isFilled()) setToolTip(programName());
 }
 

@@ -4,8 +4,10 @@
 // arguments, no shell) and does not wait for it. A double-click that starts
 // nothing says so beside the slot: an empty slot, or a program that cannot
 // start (say, temporary files may not run). From the keyboard, Tab reaches
-// the slot and Enter or Space does what a double-click does; its accessible
-// name is its program's file name, or "空" for an empty slot.
+// the slot and Enter or Space does what a double-click does. A screen reader
+// sees a button named by the slot's caption and what it holds ("英文螺纹1：空",
+// or the caption and the program's file name), whose press action does what
+// a double-click does.
 #pragma once
 
 #include <QFrame>
@@ -19,8 +21,9 @@ class ToolSlot : public QFrame {
 
 public:
     // `name` is the design name of the slot ("OLE3"); its program, if the
-    // build packaged one, is the resource :/slots/<name>/<file>.
-    ToolSlot(QWidget* parent, const QString& name);
+    // build packaged one, is the resource :/slots/<name>/<file>. `caption`
+    // is the text over the slot.
+    ToolSlot(QWidget* parent, const QString& name, const QString& caption);
 
     bool isFilled() const { return !resource_.isEmpty(); }
     QString programName() const;
@@ -28,6 +31,10 @@ public:
     // Extracts the program to a private temporary folder and starts it.
     // Returns whether a process was started.
     bool start();
+
+    // What a double-click, Enter, Space or a screen reader's press does:
+    // starts the program, or says beside the slot why nothing starts.
+    void activate();
 
     // How a filled slot shows its program: an icon over the file name, both
     // whole inside the frame. A name wider than the slot goes on to a second
@@ -46,9 +53,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What a double-click, Enter or Space does.
-    void activate();
-
     QString resource_;  // empty for an empty slot
 };
 

@@ -10,6 +10,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "workshop/bolt.h"
@@ -121,6 +122,10 @@ Form13::Form13() : ToolWindow(QStringLiteral("Form13"), QStringLiteral("4.螺栓
     // for the fatigue inputs.
     enterPresses(calculateStatic, {m1, m2, m3, m5, m6, m7});
     enterPresses(calculateFatigue, {m8, m9, M11});
+    // Tab: what the static way reads (the strength and the two factors
+    // below it too), its button, its diameter; then the fatigue frame's
+    // inputs, its button, its diameter.
+    tabOrder({m1, m2, m3, m5, m6, m7, calculateStatic, m4, m8, m9, M11, calculateFatigue, m10});
 }
 
 // Pressure, bore, strengths and coefficients are all above 0: a zero

@@ -10,6 +10,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
@@ -160,6 +161,11 @@ Form14::Form14() : ToolWindow(QStringLiteral("Form14"), QStringLiteral("5.压缩
     // Enter in any input calculates; the allowable shear stress enters no
     // formula, but it is one of the inputs the calculation is made for.
     enterPresses(calculate, {txtCombo2, txtCombo1, txtA12, txtA21, txtA13, txtA14, txtA18, txtA10});
+    // Tab: the inputs, the commands, then every result, those beside the
+    // inputs first.
+    tabOrder({txtCombo2, txtCombo1, txtA12, txtA21,  txtA13, txtA14, txtA18, txtA10, calculate,
+              clear,     txtA15,    txtA16, txtA170, txtA25, txtA1,  txtA2,  txtA3,  txtA4,
+              txtA5,     txtA6,     txtA7,  txtA8,   txtA9,  txtA20, txtA22});
 }
 
 namespace {

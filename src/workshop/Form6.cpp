@@ -8,6 +8,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/linesketch.h"
 #include "common/ui/refusal.h"
 #include "common/ui/writeplan.h"
@@ -139,6 +140,14 @@ Form6::Form6() : ToolWindow(QStringLiteral("Form6"), QStringLiteral("18.公英�
     enterPresses(degreesToDms, {c440});
     enterPresses(radians, {qzv55});
     enterPresses(degrees, {x1});
+    // Tab: frame by frame, what the user types, the buttons, then what they
+    // show.
+    tabOrder({Text1000, text3000, text4000, inchFraction, Text2000, Text1});
+    tabOrder({qzv1, qzv2, inchRange, qzv3, qzv6, qzv4, qzv7, qzv5, qzv8});
+    tabOrder({c1, c2, c3, dmsToDegrees, clearDms, c44});
+    tabOrder({c440, degreesToDms, clearDegrees, c10, c20, c30});
+    tabOrder({qzv55, radians, qzv66});
+    tabOrder({x1, degrees, x2});
 }
 
 // Each conversion reads its boxes strictly; a result too large to show

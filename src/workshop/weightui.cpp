@@ -52,16 +52,16 @@ void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* re
 
 void tabThroughFrames(QWidget* page) {
     for (QGroupBox* frame : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
-        QList<QWidget*> boxes, options, buttons;
+        QList<QWidget*> boxes, options, buttons, weights;
         for (QWidget* w : frame->findChildren<QWidget*>()) {
             if (qobject_cast<QRadioButton*>(w))
                 options << w;
             else if (qobject_cast<QPushButton*>(w))
                 buttons << w;
             else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w))
-                boxes << w;
+                (pressReading(w) ? boxes : weights) << w;
         }
-        tabOrder(boxes + options + buttons);
+        tabOrder(boxes + options + buttons + weights);
     }
 }
 

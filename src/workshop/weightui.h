@@ -49,9 +49,11 @@ std::pair<std::optional<double>, std::optional<double>> readSection(Inputs& inpu
 void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* result);
 
 // Tab goes through each frame of `page` (frames in the order they were
-// made, top to bottom) as through a form: its boxes and lists (dimensions,
-// density, weight, in the order they were made), then its options (unit,
-// material), then its buttons. Call once the page holds all its frames.
+// made, top to bottom) as through a form: its boxes and lists (dimensions
+// and density, in the order they were made), then its options (unit,
+// material), then its buttons, then the weight they show (the box no press
+// reads, see enterCalculates). Call once the page holds all its frames and
+// their Enter keys.
 void tabThroughFrames(QWidget* page);
 
 // Inches when the frame's inch option is selected.

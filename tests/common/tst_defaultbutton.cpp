@@ -80,6 +80,13 @@ void TestDefaultButton::enterPressesTheButtonThatReadsTheBox() {
     enterPresses(second, {frame});
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The press that reads a box, as the window's Tab order asks it.
+    QCOMPARE(pressReading(both), first);
+    QCOMPARE(pressReading(inFrame), second);
+    QCOMPARE(pressReading(list), second);
+    QCOMPARE(pressReading(unread), nullptr);
+    QWidget alone;
+    QCOMPARE(pressReading(makeBox(&alone, QStringLiteral("box"), {0, 0, 900, 300})), nullptr);
 
     const auto enterIn = [&](QWidget* box) {
         pressed.clear();

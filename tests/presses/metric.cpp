@@ -101,12 +101,14 @@ PressCases metricPresses() {
         {"Form15", "w1"},
     };
     // The size, its class and the commands, then the results; on the
-    // external page each frame's boxes before its options and buttons.
+    // external page each frame's options and buttons before the boxes they
+    // fill.
     c.tabChains = {
         {"Form15", {}, {"w1", "w2", "Op5H", "Command1", "Command8", "w10", "w11"}},
         {"Form15",
          {"tab:SSTab1=1"},
-         {"Combo1", "M11", "M12", "M13", "Op6hh", "M14", "M15", "M16", "M17", "CommandM", "CommandMQ", "CommandMD"}},
+         {"Combo1", "Op6hh", "M11", "M12", "M13", "CommandM", "M14", "M15", "M16", "M17", "CommandMQ", "CommandMD",
+          "SSTab1_tabs", "Combo1"}},
     };
     return c;
 }

@@ -85,9 +85,9 @@ PressCases trapezoidalPresses() {
         {"Form2", internalTab, "txtT12", ""},
         {"Form2", internalTab, "Text6", ""},
         {"Form2", internalTab, "txtT40", ""},
-        // The size list is read by four class buttons and the M values
-        // alike: Enter cannot tell which the user means.
-        {"Form2", externalTab, "Combo2", ""},
+        // The size list shows the M values of the size picked, as in the
+        // metric window; the class buttons are pressed one by one.
+        {"Form2", externalTab + QStringList{"pick:Combo2=19"}, "Combo2", "CommandTM"},
         {"Form2", externalTab, "T2", ""},
     };
     // The packaged build opens on the internal thread page.
@@ -95,11 +95,12 @@ PressCases trapezoidalPresses() {
     c.tabChains = {
         // The size, its class and the commands, then the results.
         {"Form2", internalTab, {"Text3", "Text4", "Op7", "Command1", "Command3", "txtT10"}},
-        // Each frame's boxes before its buttons, then the page's buttons.
+        // The size, then each frame's buttons before the boxes they fill,
+        // then the page's buttons.
         {"Form2",
          externalTab,
-         {"Combo2", "T1", "T2", "T3", "CommandT7h", "CommandT7e", "CommandT8e", "CommandT8c", "T4", "T5", "T6", "T7",
-          "CommandTM", "CommandT1", "Commandtd"}},
+         {"Combo2", "CommandT7h", "CommandT7e", "CommandT8e", "CommandT8c", "T1", "T2", "T3", "CommandTM", "T4", "T5",
+          "T6", "T7", "CommandT1", "Commandtd", "SSTab1_tabs", "Combo2"}},
     };
     return c;
 }

@@ -149,25 +149,28 @@ PressCases weightsPresses() {
         {"Form17", {}, "txtT20", "Command4"},
         {"Form17", {}, "txtT21", ""},
     };
-    // Tab goes through a frame's boxes (the weight too), then its options
-    // (only the selected one of a group takes Tab), then its buttons, and on
-    // to the next frame.
+    // Tab goes through a frame's boxes, then its options (one of a group
+    // takes Tab), then its buttons, then the weight they show, and on to the
+    // next frame.
     c.tabChains = {
-        {"Form3", {}, {"txtq1", "txtq2", "txtq3", "Option1", "Command001", "txtq4"}},
-        {"Form3", {}, {"txtqzv31", "txtqzv41", "Option13", "Command123", "Command456", "txtq10"}},
-        {"Form3", {"tab:SSTab1=1"}, {"txtwg6", "txtwg9", "txtwg8", "Option21", "Commandwg", "Commandwg1", "txtwg11"}},
-        {"Form3", {"tab:SSTab1=1"}, {"txtwg17", "txtwg18", "txtwg19", "Option23", "Commandwg2", "Commandwg3"}},
-        {"Form3", {"tab:SSTab1=2"}, {"txtwg04", "txtwg03", "txtwg08", "Option26", "Commandwg0", "Command3", "txtwg21"}},
-        {"Form3", {"tab:SSTab1=2"}, {"txtwg24", "txtwg26", "txtwg25", "Option27", "Commandwg5", "Commandwg6"}},
-        {"Form3", {"tab:SSTab1=3"}, {"txtw62", "txtw63", "txtw64", "Option34", "Commandw60", "txtw50"}},
-        {"Form3", {"tab:SSTab1=4"}, {"txtw91", "txtw93", "txtw94", "Option29", "Commandw90", "txtw70"}},
-        {"Form3", {"tab:SSTab1=4"}, {"txtw71", "txtw73", "txtw82", "Option31", "Commandw80", "Commandw81"}},
-        {"Form3", {"tab:SSTab1=5"}, {"txtT7", "txtT8", "txtT9", "Op105", "Commanda", "Commandb", "txtT11"}},
-        {"Form3", {"tab:SSTab1=5"}, {"txtT19", "txtT20", "txtT21", "Op107", "Commandd", "Commandc"}},
-        {"Form17", {"tab:SSTab1=0"}, {"txtt36", "txtT34", "txtt37", "Op202", "CommandM", "Command6", "txtt50"}},
-        {"Form17", {"tab:SSTab1=0"}, {"txtt52", "txtt53", "txtt54", "OpL", "Command7", "Command5"}},
-        {"Form17", {"tab:SSTab1=1"}, {"txtt69", "txtt70", "txtt71", "Op303", "Command9", "Command8"}},
-        {"Form17", {}, {"txtT7", "txtT8", "txtT9", "Op105", "Command1", "Command2", "txtT11"}},
+        {"Form3", {}, {"txtq1", "txtq2", "Option1", "Command001", "txtq3", "txtq4"}},
+        {"Form3", {}, {"txtqzv31", "Option13", "Command123", "Command456", "txtqzv41", "txtq10"}},
+        {"Form3", {"tab:SSTab1=1"}, {"txtwg6", "txtwg9", "Option21", "Commandwg", "Commandwg1", "txtwg8", "txtwg11"}},
+        {"Form3", {"tab:SSTab1=1"}, {"txtwg17", "txtwg19", "Option23", "Commandwg2", "Commandwg3", "txtwg18"}},
+        {"Form3", {"tab:SSTab1=2"}, {"txtwg04", "txtwg03", "Option26", "Commandwg0", "Command3", "txtwg08", "txtwg21"}},
+        {"Form3", {"tab:SSTab1=2"}, {"txtwg24", "txtwg26", "Option27", "Commandwg5", "Commandwg6", "txtwg25"}},
+        {"Form3", {"tab:SSTab1=3"}, {"txtw62", "txtw63", "Option34", "Commandw60", "txtw64", "txtw50"}},
+        {"Form3",
+         {"tab:SSTab1=3"},
+         {"txtw54", "Commandw10", "txtw55", "List101", "txte1", "Command106", "txte2", "List103"}},
+        {"Form3", {"tab:SSTab1=4"}, {"txtw91", "txtw93", "Option29", "Commandw90", "txtw94", "txtw70"}},
+        {"Form3", {"tab:SSTab1=4"}, {"txtw71", "txtw73", "Option31", "Commandw80", "Commandw81", "txtw82"}},
+        {"Form3", {"tab:SSTab1=5"}, {"txtT7", "txtT8", "Op105", "Commanda", "Commandb", "txtT9", "txtT11"}},
+        {"Form3", {"tab:SSTab1=5"}, {"txtT19", "txtT20", "Op107", "Commandd", "Commandc", "txtT21"}},
+        {"Form17", {"tab:SSTab1=0"}, {"txtt36", "txtT34", "Op202", "CommandM", "Command6", "txtt37", "txtt50"}},
+        {"Form17", {"tab:SSTab1=0"}, {"txtt52", "txtt53", "OpL", "Command7", "Command5", "txtt54"}},
+        {"Form17", {"tab:SSTab1=1"}, {"txtt69", "txtt70", "Op303", "Command9", "Command8", "txtt71"}},
+        {"Form17", {}, {"txtT7", "txtT8", "Op105", "Command1", "Command2", "txtT9", "txtT11"}},
     };
     c.firstInputs = {
         {"Form3", "txtq1"},

@@ -172,12 +172,23 @@ PressCases workshopPresses() {
         {"Form14", spring, "txtA18", "Command1"},
         {"Form14", spring, "txtA9", ""},
     };
-    // The rest of the keyboard: each frame's boxes, options, buttons.
+    // The rest of the keyboard: each frame's boxes, options and buttons,
+    // then its results.
     c.tabChains = {
-        {"Form6", {}, {"Text1000", "text3000", "text4000", "Text2000", "Text1", "Command1000", "qzv1"}},
-        {"Form13", {}, {"m3", "Command1", "m4", "m5"}},
-        {"Form13", {}, {"M11", "m10", "Command2"}},
-        {"Form14", {}, {"txtA18", "txtA10", "txtA15"}},
+        {"Form6", {}, {"Text1000", "text3000", "text4000", "Command1000", "Text2000", "Text1", "qzv1"}},
+        {"Form6", {}, {"qzv2", "Command4", "qzv3", "qzv6", "qzv4", "qzv7", "qzv5", "qzv8", "c1"}},
+        {"Form6",
+         {},
+         {"c3", "Command101", "Command201", "c44", "c440", "Command121", "Command20", "c10", "c20", "c30"}},
+        {"Form6", {}, {"c30", "qzv55", "Command789", "qzv66", "x1", "Command1", "x2", "Text1000"}},
+        // The static way reads the yield strength, Kc and Ko (m5 to m7) too.
+        {"Form13", {}, {"m1", "m2", "m3", "m5", "m6", "m7", "Command1", "m4", "m8"}},
+        {"Form13", {}, {"m8", "m9", "M11", "Command2", "m10", "m1"}},
+        {"Form14",
+         {},
+         {"txtCombo2", "txtCombo1", "txtA12", "txtA21", "txtA13", "txtA14", "txtA18", "txtA10", "Command1", "Command2",
+          "txtA15", "txtA16", "txtA170", "txtA25", "txtA1"}},
+        {"Form14", {}, {"txtA9", "txtA20", "txtA22", "txtCombo2"}},
     };
     c.firstInputs = {
         {"Form6", "Text1000"},

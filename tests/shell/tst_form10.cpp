@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,7 +30,7 @@ private slots:
     void doubleClickThatStartsNothingSaysSo();
     void programThatCannotStartSaysSo();
     void slotsFromTheKeyboard();
-    void slotsHaveAccessibleNames();
+    void slotsForAScreenReader();
     void filledSlotShowsItsNameWhole_data();
     void filledSlotShowsItsNameWhole();
 };
@@ -113,7 +114,7 @@ void TestForm10::doubleClickThatStartsNothingSaysSo() {
             QVERIFY2(note && note->text() == quorvil::notes::noProgram(), qPrintable(s->objectName()));
         }
     }
-    auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"));
+    auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"), QStringLiteral("试验"));
     QVERIFY(unstartable->isFilled());
     unstartable->setGeometry(12, 300, 97, 57);
     unstartable->show();
@@ -160,7 +161,7 @@ void TestForm10::programThatCannotStartSaysSo() {
 // Tab reaches every slot (tst_enter follows the order); Enter and Space do
 // what a double-click does: start the program, or say why nothing starts.
 void TestForm10::slotsFromTheKeyboard() {
-    auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"));
+    auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"), QStringLiteral("试验"));
     unstartable->setGeometry(12, 300, 97, 57);
     unstartable->show();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
@@ -190,20 +191,54 @@ void TestForm10::slotsFromTheKeyboard() {
     }
 }
 
-// A screen reader names each slot by its program, or as empty.
-void TestForm10::slotsHaveAccessibleNames() {
+// A screen reader tells the slots apart by their captions and what they
+// hold, and starts one with its press action as a double-click would.
+void TestForm10::slotsForAScreenReader() {
+    QSet<QString> names;
     for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s);
         QVERIFY(a);
-        const QString name = a->text(QAccessible::Name);
-        if (s->isFilled())
-            QCOMPARE(name, s->programName());
-        else
-            QCOMPARE(name, QStringLiteral("空"));
+        names << a->text(QAccessible::Name);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QVERIFY(a->actionInterface());
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
-    auto* filled = new ToolSlot(w, QStringLiteral("OLE99"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(filled)->text(QAccessible::Name),
-             QStringLiteral("not_a_program.txt"));
+    QCOMPARE(names.size(), 14);
+    const auto nameOf = [](ToolSlot* s) { return QAccessible::queryAccessibleInterface(s)->text(QAccessible::Name); };
+    auto* english = p.get<ToolSlot>(QStringLiteral("OLE10"));  // under "英文螺纹1"
+    QCOMPARE(nameOf(english), quorvil::build::kPackaged ? QStringLiteral("英文螺纹1：") + english->programName()
+                                                        : QStringLiteral("英文螺纹1：空"));
+    QCOMPARE(nameOf(p.get<ToolSlot>(QStringLiteral("OLE9"))),
+             QStringLiteral("常用计算单位换算：") + (quorvil::build::kPackaged
+                                                         ? p.get<ToolSlot>(QStringLiteral("OLE9"))->programName()
+                                                         : QStringLiteral("空")));
+
+    const auto press = [](ToolSlot* s) {
+        QAccessible::queryAccessibleInterface(s)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"), QStringLiteral("试验"));
+    unstartable->setGeometry(12, 300, 97, 57);
+    unstartable->show();
+    QCOMPARE(nameOf(unstartable), QStringLiteral("试验：not_a_program.txt"));
+    press(unstartable);
+    QVERIFY2(p.refused(QStringLiteral("OLE99"), quorvil::notes::noStart()), p.why());
+    if (quorvil::build::kPackaged) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString marker = dir.filePath(QStringLiteral("started"));
+        qputenv("QUORVIL_TEST_MARKER", marker.toLocal8Bit());
+        press(english);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+    } else {
+        for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
+            if (s == unstartable) continue;
+            QTest::keyClick(w, Qt::Key_Escape);  // the next key takes a note away
+            press(s);
+            QVERIFY2(p.refused(s->objectName(), quorvil::notes::noProgram()), p.why());
+            QCOMPARE(quorvil::shownRefusal(w)->text(), QStringLiteral("此版本未附带该程序"));
+        }
+    }
 }
 
 // The slot sizes of the design, in pixels: 780, 855, 885 and 915 twips high.
@@ -223,7 +258,7 @@ void TestForm10::filledSlotShowsItsNameWhole_data() {
 void TestForm10::filledSlotShowsItsNameWhole() {
     QFETCH(QString, slot);
     QFETCH(QSize, size);
-    ToolSlot* s = size.isValid() ? new ToolSlot(w, slot) : p.get<ToolSlot>(slot);
+    ToolSlot* s = size.isValid() ? new ToolSlot(w, slot, QStringLiteral("试验")) : p.get<ToolSlot>(slot);
     if (size.isValid()) {
         s->setGeometry(QRect(QPoint(12, 300), size));
         s->show();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -100,6 +101,12 @@ FormatBox* makeFormatBox(QWidget* parent, const QString& name, Pattern pattern, 
     auto* b = named(new FormatBox(pattern, parent), name, geo);
     if (centred) b->setAlignment(Qt::AlignCenter);
     return b;
+}
+
+QPlainTextEdit* makeTextArea(QWidget* parent, const QString& name, Tw geo) {
+    auto* t = named(new QPlainTextEdit(parent), name, geo);
+    t->setTabChangesFocus(true);
+    return t;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Tw geo) {

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -51,6 +52,10 @@ QLabel* makeNote(QWidget* parent, const QString& text, Tw geo, const QString& na
 QLineEdit* makeBox(QWidget* parent, const QString& name, Tw geo, bool centred = true);
 // A self-formatting result box (centred).
 FormatBox* makeFormatBox(QWidget* parent, const QString& name, Pattern pattern, Tw geo, bool centred = true);
+// A text box of several lines, empty. Tab leaves it for the next control,
+// as it leaves every other box: a tab typed into a description would trap
+// the keyboard there.
+QPlainTextEdit* makeTextArea(QWidget* parent, const QString& name, Tw geo);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Tw geo);
 // An option button; options with the same parent form one group.
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, Tw geo);

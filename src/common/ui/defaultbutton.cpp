@@ -47,9 +47,14 @@ public:
     // Enter presses nothing.
     QPushButton* pressedFrom(QWidget* focus) const {
         if (auto* focused = qobject_cast<QPushButton*>(focus)) return focused;
+        return pressReading(focus);
+    }
+
+    // The button of the press that reads `control`.
+    QPushButton* pressReading(const QWidget* control) const {
         // The focus may sit in a part of a control (the line edit of an
         // editable list), and a whole frame may belong to one press.
-        for (QWidget* w = focus; w && w != window_; w = w->parentWidget())
+        for (const QWidget* w = control; w && w != window_; w = w->parentWidget())
             if (const auto it = presses_.constFind(w); it != presses_.constEnd()) return it.value();
         return nullptr;
     }
@@ -91,9 +96,12 @@ private:
     QList<QPointer<QPushButton>> drawn_;  // the buttons drawn as the default
 };
 
+EnterKeys* existingEnterKeys(const QWidget* window) {
+    return static_cast<EnterKeys*>(window->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly));
+}
+
 EnterKeys* enterKeys(QWidget* window) {
-    if (auto* f = window->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly))
-        return static_cast<EnterKeys*>(f);
+    if (EnterKeys* keys = existingEnterKeys(window)) return keys;
     return new EnterKeys(window);
 }
 
@@ -106,6 +114,11 @@ void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls)
     for (QWidget* c : controls) keys->map(c, button);
     // A control that has the keyboard already shows its button now.
     if (QWidget* focus = button->window()->focusWidget()) keys->drawDefault(focus);
+}
+
+QPushButton* pressReading(const QWidget* control) {
+    const EnterKeys* keys = existingEnterKeys(control->window());
+    return keys ? keys->pressReading(control) : nullptr;
 }
 
 }  // namespace quorvil

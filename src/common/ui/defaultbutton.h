@@ -29,4 +29,8 @@ void enterPressesFocusedButton(QWidget* window);
 // frame around it; one control belongs to one button.
 void enterPresses(QPushButton* button, std::initializer_list<QWidget*> controls);
 
+// The button Enter in `control` presses: the button of the press that reads
+// it (as enterPresses made it); nullptr where no press reads it.
+QPushButton* pressReading(const QWidget* control);
+
 }  // namespace quorvil

@@ -291,6 +291,9 @@ void Form15::buildExternalPage(QWidget* page) {
     print->setFont(songFont(10.5));
     connect(clear, &QPushButton::clicked, this, [this] { CommandMQ_Click(); });
     connect(print, &QPushButton::clicked, this, [this, print] { CommandMD_Click(print); });
+    // Tab: the size, each frame's options or button before the boxes they
+    // fill, then the page's own buttons.
+    tabOrder({Combo1, Op6hh, Op6e, Op6f, Op6g, M11, M12, M13, showM, M14, M15, M16, M17, clear, print});
 }
 
 // A size the class does not cover shows "--", never the limits of an

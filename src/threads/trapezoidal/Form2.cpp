@@ -91,6 +91,9 @@ void Form2::buildExternalTab(QWidget* page) {
     T7 = makeBox(wires, QStringLiteral("T7"), Tw{2190, 930, 735, 270});
     auto* tm = makeButton(wires, QStringLiteral("CommandTM"), QStringLiteral("显示M值"), Tw{3465, 420, 825, 315});
     connect(tm, &QPushButton::clicked, this, [this] { CommandTM_Click(); });
+    // Enter in the size list shows the size's M values; a class is a button
+    // of its own, pressed by the user.
+    enterPresses(tm, {Combo2});
     makeNote(wires, QStringLiteral("M值公差同外螺纹中径公差"), Tw{3330, 930, 1275, 420},
              arrayName(QStringLiteral("lblMD"), 11));
 
@@ -98,9 +101,9 @@ void Form2::buildExternalTab(QWidget* page) {
     connect(clear, &QPushButton::clicked, this, [this] { CommandT1_Click(); });
     auto* print = makeButton(page, QStringLiteral("Commandtd"), QStringLiteral("打 印"), Tw{4200, 3210, 870, 360});
     connect(print, &QPushButton::clicked, this, [this, print] { Commandtd_Click(print); });
-    // Tab: the size, each frame's boxes before its buttons, then the page's
-    // own buttons.
-    tabOrder({Combo2, T1, T2, T3, b7h, b7e, b8e, b8c, T4, T5, T6, T7, tm, clear, print});
+    // Tab: the size, each frame's buttons before the boxes they fill, then
+    // the page's own buttons.
+    tabOrder({Combo2, b7h, b7e, b8e, b8c, T1, T2, T3, tm, T4, T5, T6, T7, clear, print});
 }
 
 void Form2::buildInternalTab(QWidget* page) {

@@ -234,9 +234,7 @@ void Form20::buildSeries() {
     // than its line, whose glyphs would touch the next row's.
     List111->setGridSize(QSize(List111->contentsRect().width(), List111->sizeHintForRow(0) + 1));
 
-    txtText111 = new QPlainTextEdit(f);
-    txtText111->setObjectName(QStringLiteral("txtText111"));
-    place(txtText111, {60, 3120, 1605, 1665});
+    txtText111 = makeTextArea(f, QStringLiteral("txtText111"), {60, 3120, 1605, 1665});
     breakLinesAtSeparators(txtText111);
     // The inner margin of a one-line box: with it the longest series
     // ("超细牙:24UNEF.", "其它系列:12UN.") fits a line.
