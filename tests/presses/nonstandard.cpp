@@ -31,6 +31,8 @@ PressCases nonstandardPresses() {
     const QStringList tr36{"tab:SSTab1=1", "txtt1=36", "txtT2=6", "click:Command2"};
     // M10x0.9 has no wire row: the wires are the user's.
     const QStringList m10typedWires{"tab:SSTab1=0", "w1=10", "w2=0.9", "w15=0.866", "w19=1.008", "click:Command1"};
+    // M20x6 has no wire row either: the wire boxes show "--" until typed into.
+    const QStringList m20x6{"tab:SSTab1=0", "w1=20", "w2=6", "click:Command1"};
     const QStringList worm{"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"};
     const QStringList wormResults{"txtd0", "txtm5", "txttn", "txtan", "txth",  "txtsn",  "txtq",   "txtText1", "txtde1",
                                   "txtsc", "txtdi1", "txtf", "txtw",  "txthx", "txtc10", "txtc20", "txtc30"};
@@ -107,6 +109,9 @@ PressCases nonstandardPresses() {
         {"Form19", m10typedWires, {"w15=1e300", "click:Command1"}, "w15", n.large, metricButWires},
         // A wire so large that its M value cannot be shown.
         {"Form19", m10typedWires, {"w19=1e308", "click:Command1"}, "w19", n.large, metricButWires},
+        // Typed key by key, the wire refused stays as typed, not formatted
+        // into a number of 104 characters.
+        {"Form19", m20x6, {"keys:w15=1e99", "click:Command1"}, "w15", n.large, metric},
         {"Form19", m16, {"w1=", "click:Command1"}, "w1", n.number, metric},
         {"Form19", m16, {"w2=", "click:Command1"}, "w2", n.number, metric},
         {"Form19", m16, {"w2=2mm", "click:Command1"}, "w2", n.number, metric},

@@ -17,6 +17,7 @@
 #include "common/ui/boxio.h"
 #include "common/ui/captionframe.h"
 #include "common/ui/fonts.h"
+#include "common/ui/formatbox.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
 
@@ -215,7 +216,13 @@ void Inputs::refuse(QWidget* control, const QString& note) {
     // Emptied as a write of the program: the next press shows "--" where its
     // table has no row, instead of keeping the blank as the user's.
     for (QLineEdit* box : results_)
-        if (!holdsUsersText(box)) showText(box, QString());
+        if (holdsUsersText(box))
+            restoreTyping(box);
+        else
+            showText(box, QString());
+    // The press took nothing: what the user typed shows as typed, not as a
+    // self-formatting box made it for the press to read.
+    for (QLineEdit* box : read_) restoreTyping(box);
     quorvil::refuse(control, note);
 }
 
@@ -246,6 +253,7 @@ std::optional<double> Inputs::checked(std::optional<double> v, bool good, QWidge
 }
 
 std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
     switch (leading ? leadingFault(t) : strictFault(t)) {
     case ReadFault::None: return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
@@ -321,7 +329,10 @@ void Inputs::refuseTooLarge() {
 }
 
 bool Inputs::commit(WritePlan& plan, QWidget* blame) {
-    if (plan.commit()) return true;
+    if (plan.commit()) {
+        for (QLineEdit* box : read_) acceptTyping(box);
+        return true;
+    }
     if (blame)
         refuse(blame, notes::tooLarge());
     else

@@ -96,7 +96,9 @@ public:
     // a box that holds what the user typed into it since the program last
     // wrote it (a wire or a tolerance the press reads where its table has no
     // row): the user's own typing stays. Nothing computed was shown, so the
-    // boxes are blank, not "--".
+    // boxes are blank, not "--". Every box the press read, and a result box
+    // the user typed into, shows what the user typed as typed, though a
+    // self-formatting box formatted it for the press (restoreTyping).
     explicit Inputs(std::vector<QLineEdit*> results, Held held = Held::Double);
     Inputs(const Inputs&) = delete;
     Inputs& operator=(const Inputs&) = delete;
@@ -154,7 +156,8 @@ public:
     // Writes `plan`, the press's plan; where a result cannot be shown (not
     // finite, too large), writes nothing and refuses with "数值过大" at
     // `blame`, the input the calculation names as making it so, or else at
-    // largest(). The one way a press ends. True when written.
+    // largest(). The one way a press ends. True when written: then the
+    // press took what it read, formatting and all (acceptTyping).
     bool commit(WritePlan& plan, QWidget* blame = nullptr);
 
 private:
@@ -167,6 +170,9 @@ private:
     std::optional<double> checked(std::optional<double> v, bool good, QWidget* control, const QString& note);
 
     std::vector<QLineEdit*> results_;
+    // Every box read, in order: a refusal shows what the user typed there
+    // as typed.
+    std::vector<QLineEdit*> read_;
     Held held_;
     bool ok_ = true;
     QWidget* largest_ = nullptr;
