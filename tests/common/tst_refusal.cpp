@@ -95,8 +95,10 @@ void TestRefusal::inputsSayWhy_data() {
     QTest::newRow("leading comma") << "leading" << "1,5" << "" << comma;
     QTest::newRow("leading none") << "leading" << "mm" << "" << number;
     QTest::newRow("leading too large") << "leading" << "2e400" << "" << large;
-    QTest::newRow("number or empty") << "numberOrEmpty" << "1.5" << "1.5" << "";
-    QTest::newRow("number or empty letters") << "numberOrEmpty" << "1.5x" << "" << number;
+    QTest::newRow("positive or empty") << "positiveOrEmpty" << "1.5" << "1.5" << "";
+    QTest::newRow("positive or empty letters") << "positiveOrEmpty" << "1.5x" << "" << number;
+    QTest::newRow("positive or empty zero") << "positiveOrEmpty" << "0" << "" << positive;
+    QTest::newRow("positive or empty negative") << "positiveOrEmpty" << "-1" << "" << positive;
     QTest::newRow("combo with unit") << "combo" << "3.5mm" << "3.5" << "";
     QTest::newRow("combo header") << "combo" << "第二系列" << "" << number;
     QTest::newRow("leading positive") << "leadingPositive" << "7.85g" << "7.85" << "";
@@ -127,7 +129,7 @@ void TestRefusal::inputsSayWhy() {
     if (reader == QStringLiteral("nonZero")) v = in.nonZero(s.left);
     if (reader == QStringLiteral("part")) v = in.part(s.left);
     if (reader == QStringLiteral("leading")) v = in.leading(s.left);
-    if (reader == QStringLiteral("numberOrEmpty")) v = in.numberOrEmpty(s.left);
+    if (reader == QStringLiteral("positiveOrEmpty")) v = in.positiveOrEmpty(s.left);
     if (reader == QStringLiteral("combo")) v = in.leading(s.combo);
     if (reader == QStringLiteral("leadingPositive")) v = in.leadingPositive(s.left);
     if (reader == QStringLiteral("leadingNonZero")) v = in.leadingNonZero(s.left);
@@ -154,7 +156,7 @@ void TestRefusal::emptyMayStayEmpty() {
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     s.left->setText(QStringLiteral(" "));
     Inputs in({});
-    QVERIFY(!in.numberOrEmpty(s.left));
+    QVERIFY(!in.positiveOrEmpty(s.left));
     QVERIFY(in.ok());
     QVERIFY(!shownRefusal(&s));
 }
@@ -515,6 +517,8 @@ void TestRefusal::tableOrKept_data() {
     QTest::newRow("no row: typed empty") << "" << "keys" << -1.0 << "" << "" << QString();
     QTest::newRow("no row: typed letters") << "abc" << "keys" << -1.0 << "abc" << "x" << notes::number();
     QTest::newRow("no row: set by accessibility") << "4.6" << "access" << -1.0 << "4.600" << "4.6" << QString();
+    QTest::newRow("no row: typed 0") << "0" << "keys" << -1.0 << "0" << "x" << notes::positive();
+    QTest::newRow("no row: typed below 0") << "-0.9" << "keys" << -1.0 << "-0.9" << "x" << notes::positive();
     QTest::newRow("no row: letters by accessibility") << "abc" << "access" << -1.0 << "abc" << "x" << notes::number();
     QTest::newRow("no row: the earlier row retyped") << "0.866" << "keys" << -1.0 << "--" << "" << QString();
     QTest::newRow("no row: an earlier row") << "0.866" << "program" << -1.0 << "--" << "" << QString();

@@ -85,7 +85,11 @@ PressCases acmePresses() {
         // A wire too large to compute over, or to show the M value over it.
         {"Form21", five8, {"Text1=1e308", "w4=7", "click:Command5"}, "Text1", n.large, but(all21, {"Text1"})},
         {"Form21", five8, {"Text1=1e15", "w4=7", "click:Command5"}, "Text1", n.large, but(all21, {"Text1"})},
-        {"Form21", five8, {"w19=-1e15", "w4=7", "click:Command5"}, "w19", n.large, but(all21, {"w19"})},
+        {"Form21", five8, {"w19=1e15", "w4=7", "click:Command5"}, "w19", n.large, but(all21, {"w19"})},
+        // A wire or a gauge tolerance is a size above 0.
+        {"Form21", good21, {"w4=7", "Text1=0", "click:Command5"}, "Text1", n.positive, all21},
+        {"Form21", good21, {"w4=7", "w19=-1", "click:Command5"}, "w19", n.positive, all21},
+        {"Form21", good21, {"w4=7", "A12=0", "click:Command5"}, "A12", n.positive, all21},
         {"Form21", good21, {"w4=", "click:Command5"}, "w4", n.number, all21},
         {"Form21", good21, {"w4=-5", "click:Command5"}, "w4", n.positive, all21},
         {"Form21", good21, {"w4=8x", "click:Command5"}, "w4", n.number, all21},

@@ -109,6 +109,9 @@ PressCases nonstandardPresses() {
         {"Form19", m10typedWires, {"w15=1e300", "click:Command1"}, "w15", n.large, metricButWires},
         // A wire so large that its M value cannot be shown.
         {"Form19", m10typedWires, {"w19=1e308", "click:Command1"}, "w19", n.large, metricButWires},
+        // A wire is a size above 0.
+        {"Form19", m20x6, {"keys:w15=-1", "click:Command1"}, "w15", n.positive, metric},
+        {"Form19", m10typedWires, {"w19=0", "click:Command1"}, "w19", n.positive, metricButWires},
         // Typed key by key, the wire refused stays as typed, not formatted
         // into a number of 104 characters.
         {"Form19", m20x6, {"keys:w15=1e99", "click:Command1"}, "w15", n.large, metric},

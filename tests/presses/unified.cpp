@@ -73,7 +73,13 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw4=13", "A10=x", "click:Command1"}, "A10", n.number, resultsBut({"A10"})},
         // The M value over the wire has no finite number at all.
         {"Form20", good, {"txtw4=3", "Text5=1e308", "click:Command1"}, "Text5", n.large, resultsBut({"Text5"})},
-        {"Form20", good, {"txtw4=13", "A12=-1e15", "click:Command1"}, "A12", n.large, resultsBut({"A12"})},
+        {"Form20", good, {"txtw4=13", "A12=2e15", "click:Command1"}, "A12", n.large, resultsBut({"A12"})},
+        // A wire or a gauge tolerance the press reads is a size above 0:
+        // 0.06-80 with a wire of -1 showed an M value of -1.968.
+        {"Form20", good, {"txtw1=0.06", "txtw4=80", "Text1=-1", "click:Command1"}, "Text1", n.positive, all},
+        {"Form20", good, {"txtw4=3", "Text5=0", "click:Command1"}, "Text5", n.positive, all},
+        {"Form20", good, {"txtw4=13", "A10=0", "click:Command1"}, "A10", n.positive, all},
+        {"Form20", good, {"txtw4=13", "A12=-0.01", "click:Command1"}, "A12", n.positive, all},
     };
     c.enter = {
         {"Form20", {}, "txtw1", "Command1"},

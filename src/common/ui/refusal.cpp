@@ -306,9 +306,9 @@ std::optional<double> Inputs::leadingOrZero(QLineEdit* box) {
     return leading(box);
 }
 
-std::optional<double> Inputs::numberOrEmpty(QLineEdit* box) {
+std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
     if (isBlank(box)) return std::nullopt;
-    return number(box);
+    return positive(box);
 }
 
 std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
@@ -354,7 +354,7 @@ std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, s
         plan.plain(box, *row);
         return plan.shown(box);
     }
-    if (holdsUsersText(box)) return in.numberOrEmpty(box);
+    if (holdsUsersText(box)) return in.positiveOrEmpty(box);
     plan.missing(box);
     return std::nullopt;
 }

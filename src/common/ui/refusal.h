@@ -15,7 +15,7 @@
 //     in.commit(plan);                  // or "数值过大" at the largest
 //                                       // number read, w11..w13 empty
 //
-// A reader gives no value only when the press is refused (numberOrEmpty
+// A reader gives no value only when the press is refused (positiveOrEmpty
 // also for an empty box), so after `if (!in.ok()) return;` every value read
 // is there.
 #pragma once
@@ -128,8 +128,9 @@ public:
     std::optional<double> leadingOrZero(QLineEdit* box);
     // A box a press reads only where its table gives no value, and which
     // the user may leave empty (a wire, a gauge tolerance): an empty box
-    // gives no value and refuses nothing; any other text must be a number.
-    std::optional<double> numberOrEmpty(QLineEdit* box);
+    // gives no value and refuses nothing; any other text must be a number,
+    // and above 0 ("须大于0"): a size, which no part has of 0 or less.
+    std::optional<double> positiveOrEmpty(QLineEdit* box);
     // The same of an editable combo box's text; it refuses at the combo box.
     std::optional<double> leading(QComboBox* combo);
     std::optional<double> leadingNonZero(QComboBox* combo);
@@ -188,8 +189,8 @@ void showResult(Inputs& in, QLineEdit* box, std::optional<double> result);
 // A box filled from a table that the user may also type into (a wire, a
 // gauge tolerance, a gauge length): the row's value staged into it. Without
 // a row, a number the user typed there since the program last wrote the box
-// is read (empty is no value, anything else must be a number:
-// Inputs::numberOrEmpty); otherwise the box shows "--", since what it holds
+// is read (empty is no value, anything else must be a number above 0:
+// Inputs::positiveOrEmpty); otherwise the box shows "--", since what it holds
 // belongs to an earlier press. The value as the box will show it.
 std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, std::optional<double> row);
 // The same of a box that only shows its table's text: the row's text, or
