@@ -67,7 +67,7 @@ PressCases acmePresses() {
         // it has no value: refused as in every inch window.
         {"Form21", good21, {"w4=1e99", "click:Command5"}, "w4", n.large, all21},
         {"Form21", good21, {"w4=1e300", "click:Command5"}, "w4", n.large, all21},
-        {"Form21", good21, {"w4=1e-50", "click:Command5"}, "w4", n.large, all21},
+        {"Form21", good21, {"w4=1e-50", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
         // Results too large to show, refused at the input they come from.
         {"Form21", good21, {"txtw1=1e14", "click:Command5"}, "txtw1", n.large, all21},
         {"Form21",
@@ -94,7 +94,7 @@ PressCases acmePresses() {
         {"Form21", good21, {"w4=-5", "click:Command5"}, "w4", n.positive, all21},
         {"Form21", good21, {"w4=8x", "click:Command5"}, "w4", n.number, all21},
         // So few threads per inch that the pitch overflows.
-        {"Form21", good21, {"w4=1e-320", "click:Command5"}, "w4", n.large, all21},
+        {"Form21", good21, {"w4=1e-320", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
         {"Form21", good21, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw1=abc", "txtw2=3", "txtw3=4", "click:Command5"}, "txtw1", n.number, all21},
         {"Form21", good21, {"txtw2=1y", "txtw3=2", "click:Command5"}, "txtw2", n.number, all21},
@@ -121,7 +121,8 @@ PressCases acmePresses() {
         {"Form18", typed18, size18("1", "", "", "4,5"), "s4", n.comma, but24},
         {"Form18", typed18, size18("1", "", "", "1e999"), "s4", n.large, but24},
         // So few threads per inch that the pitch overflows.
-        {"Form18", typed18, size18("1", "", "", "1e-320"), "s4", n.large, but24},
+        {"Form18", typed18, size18("1", "", "", "1e-320"), "s4", n.pitchTooCoarse, but24},
+        {"Form18", good18, {"s4=1e-50", "click:Command5"}, "s4", n.pitchTooCoarse, all18},
         {"Form18", typed18, size18("1", "1", "", "5"), "txts3", n.denominator, but24},
         {"Form18", typed18, size18("", "3", "0", "5"), "txts3", n.denominator, but24},
         {"Form18", typed18, size18("", "", "", "10"), "txts1", n.positive, but24},

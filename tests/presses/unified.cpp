@@ -46,10 +46,10 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=", "txtw2=1", "txtw3=4", "txtw4=4", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         // So many threads per inch that the pitch vanishes, or so few that
-        // it has no value.
+        // it has no value: too coarse for a thread.
         {"Form20", good, {"txtw4=1e99", "click:Command1"}, "txtw4", n.large, all},
         {"Form20", good, {"txtw4=1e300", "click:Command1"}, "txtw4", n.large, all},
-        {"Form20", good, {"txtw4=1e-50", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=1e-50", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         // Results too large to show, refused at the input they come from.
         {"Form20", good, {"txtw1=1e14", "click:Command1"}, "txtw1", n.large, all},
         {"Form20", good, {"txtw4=3", "Text1=1e15", "click:Command1"}, "Text1", n.large, resultsBut({"Text1"})},
