@@ -191,6 +191,9 @@ void TestRefusal::fractionParts_data() {
     QTest::newRow("over zero") << QStringList{"1", "3", "0"} << "" << "combo" << notes::denominator();
     QTest::newRow("letters") << QStringList{"", "a", "2"} << "" << "bottom" << notes::number();
     QTest::newRow("negative whole signs the fraction") << QStringList{"-1", "1", "2"} << "-1 -1 2" << "" << "";
+    QTest::newRow("a whole of -0 signs the fraction") << QStringList{"-0", "3", "4"} << "0 -3 4" << "" << "";
+    QTest::newRow("a whole of -0.0 signs the fraction") << QStringList{" -0.0", "3", "4"} << "0 -3 4" << "" << "";
+    QTest::newRow("a whole of +0 does not") << QStringList{"+0", "3", "4"} << "0 3 4" << "" << "";
     QTest::newRow("negative denominator") << QStringList{"1", "1", "-2"} << "" << "combo" << notes::notNegative();
     QTest::newRow("negative numerator") << QStringList{"1", "-1", "2"} << "" << "bottom" << notes::notNegative();
     // clang-format on

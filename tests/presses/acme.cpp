@@ -54,6 +54,8 @@ PressCases acmePresses() {
         {"Form21", good21, {"w4=5,0", "click:Command5"}, "w4", n.comma, all21},
         {"Form21", good21, {"w4=0", "click:Command5"}, "w4", n.positive, all21},
         {"Form21", good21, {"txtw1=-1", "click:Command5"}, "txtw1", n.positive, all21},
+        // -0 and 1/2 is -1/2, no size (it read as 1/2 inch).
+        {"Form21", good21, {"txtw1=-0", "txtw2=1", "txtw3=2", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw1=", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw2=1", "click:Command5"}, "txtw3", n.denominator, all21},
         {"Form21", good21, {"txtw1=1e39", "click:Command5"}, "txtw1", n.large, all21},

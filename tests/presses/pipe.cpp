@@ -24,6 +24,7 @@ PressCases pipePresses() {
         {"Form22", good, {"w1=1", "w2=1", "w3=-2", "click:Command1"}, "w3", n.notNegative, results},
         {"Form22", good, {"w1=1", "w2=-1", "w3=2", "click:Command1"}, "w2", n.notNegative, results},
         {"Form22", good, {"w1=-1", "w2=3", "w3=2", "click:Command1"}, "w1", n.positive, results},
+        {"Form22", good, {"w1=-0", "w2=3", "w3=4", "click:Command1"}, "w1", n.positive, results},
         // A pitch that leaves no minor diameter (1/8 inch at 4 threads per inch).
         {"Form22", good, {"w2=1", "w3=8", "w4=4", "click:Command1"}, "w4", n.pitchTooCoarse, results},
         {"Form22", good, {"w4=1e-14", "click:Command1"}, "w4", n.pitchTooCoarse, results},

@@ -42,6 +42,8 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw2=-1", "txtw3=2", "click:Command1"}, "txtw2", n.notNegative, all},
         // -1 and 3/2 is -1 3/2, no size (it read as 1/2 inch).
         {"Form20", good, {"txtw1=-1", "txtw2=3", "txtw3=2", "click:Command1"}, "txtw1", n.positive, all},
+        // And -0 and 3/4 is -3/4 (it read as 3/4 inch).
+        {"Form20", good, {"txtw1=-0", "txtw2=3", "txtw3=4", "click:Command1"}, "txtw1", n.positive, all},
         // A pitch that leaves no minor diameter: 1/4-4 would show w34 -1.211.
         {"Form20", good, {"txtw1=", "txtw2=1", "txtw3=4", "txtw4=4", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},

@@ -320,8 +320,9 @@ std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numer
     if (!require(*q >= 0, denominator, notes::notNegative())) return std::nullopt;
     if (!require(*n == 0 || *q != 0, denominator, notes::denominator())) return std::nullopt;
     // The sign of a mixed number stands before its whole and holds for the
-    // fraction too: -1 and 1/2 is -1 1/2, not -1 + 1/2.
-    return FractionParts{*w, *w < 0 ? -*n : *n, *q};
+    // fraction too: -1 and 1/2 is -1 1/2, not -1 + 1/2, and -0 and 3/4 is
+    // -3/4 (the whole is 0, but the sign is typed).
+    return FractionParts{*w, std::signbit(*w) ? -*n : *n, *q};
 }
 
 void Inputs::refuseTooLarge() {

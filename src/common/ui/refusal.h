@@ -137,7 +137,8 @@ public:
     // A mixed fraction, each box a part; a negative numerator or
     // denominator refuses at its box ("不能为负"), a numerator other than 0
     // over an empty or zero denominator at the denominator. A negative whole
-    // gives the fraction its sign (numerator < 0): -1 and 1/2 is -1 1/2.
+    // gives the fraction its sign (numerator < 0): -1 and 1/2 is -1 1/2,
+    // and so does a whole of -0: -0 and 3/4 is -3/4.
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
     // Refuses at `control` unless `good`; returns `good`.
