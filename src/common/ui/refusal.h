@@ -58,7 +58,7 @@ QString noPrint(const QString& why);
 QString sentToPrinter(const QString& queue);
 QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
 QString moduleTooLarge();  // "模数过大": a worm's module that leaves no root diameter
-QString notNegative();     // "不能为负": a part of a fraction
+QString notNegative();     // "不能为负": a part of a fraction, a spring's minimum load
 QString wholeCount();      // "须为正整数": a count of bolts
 QString angleRange();      // "须在0与180之间": a thread angle
 QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
