@@ -189,14 +189,17 @@ std::optional<double> diameter(Inputs& v, QComboBox* c) {
 void Form14::Command1_Click() {
     // Every input is read leniently and held in single precision; the
     // allowable shear stress enters no formula and is not read. A spring
-    // has wire, coils, heights, a stroke, loads and a modulus above 0; the
-    // maximum load may not equal the minimum (no rate, no deflection).
+    // has wire, coils, heights, a stroke, a maximum load and a modulus above
+    // 0; its minimum load may be 0 (a spring fitted at its free length,
+    // without preload), not less. The maximum load may not equal the minimum
+    // (no rate, no deflection).
     Inputs v({txtA1, txtA2, txtA3, txtA4, txtA5, txtA6, txtA7, txtA8, txtA9, txtA15, txtA16, txtA170, txtA20, txtA22,
               txtA25},
              Held::Single);
     const auto meanDiameter = diameter(v, txtCombo1), wire = diameter(v, txtCombo2);
     const auto shearModulus = v.leadingPositive(txtA10);
-    const auto installed = v.leadingPositive(txtA12), minLoad = v.leadingPositive(txtA13);
+    const auto installed = v.leadingPositive(txtA12), minLoad = v.leading(txtA13);
+    if (minLoad) v.require(*minLoad >= 0, txtA13, notes::notNegative());
     const auto maxLoad = v.leadingPositive(txtA14);
     const auto stroke = v.leadingPositive(txtA21);
     if (!v.ok()) return;

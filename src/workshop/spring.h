@@ -29,7 +29,7 @@ struct SpringInput {
     float meanDiameter;  // D2, mm
     float installed;     // H1, mm
     float stroke;        // s = H1 - H2, mm
-    float minLoad;       // F1, N
+    float minLoad;       // F1, N; 0 without preload
     float maxLoad;       // F2, N
     float shearModulus;  // G, GPa
 };

@@ -61,6 +61,7 @@ private slots:
     void heldInSinglePrecision();
     void pageOfTheControlComesForward();
     void refusalEmptiesTheResultsButTyping();
+    void refusalShowsWhatWasTyped();
     void tableOrKept_data();
     void tableOrKept();
 };
@@ -94,8 +95,10 @@ void TestRefusal::inputsSayWhy_data() {
     QTest::newRow("leading comma") << "leading" << "1,5" << "" << comma;
     QTest::newRow("leading none") << "leading" << "mm" << "" << number;
     QTest::newRow("leading too large") << "leading" << "2e400" << "" << large;
-    QTest::newRow("number or empty") << "numberOrEmpty" << "1.5" << "1.5" << "";
-    QTest::newRow("number or empty letters") << "numberOrEmpty" << "1.5x" << "" << number;
+    QTest::newRow("positive or empty") << "positiveOrEmpty" << "1.5" << "1.5" << "";
+    QTest::newRow("positive or empty letters") << "positiveOrEmpty" << "1.5x" << "" << number;
+    QTest::newRow("positive or empty zero") << "positiveOrEmpty" << "0" << "" << positive;
+    QTest::newRow("positive or empty negative") << "positiveOrEmpty" << "-1" << "" << positive;
     QTest::newRow("combo with unit") << "combo" << "3.5mm" << "3.5" << "";
     QTest::newRow("combo header") << "combo" << "第二系列" << "" << number;
     QTest::newRow("leading positive") << "leadingPositive" << "7.85g" << "7.85" << "";
@@ -126,7 +129,7 @@ void TestRefusal::inputsSayWhy() {
     if (reader == QStringLiteral("nonZero")) v = in.nonZero(s.left);
     if (reader == QStringLiteral("part")) v = in.part(s.left);
     if (reader == QStringLiteral("leading")) v = in.leading(s.left);
-    if (reader == QStringLiteral("numberOrEmpty")) v = in.numberOrEmpty(s.left);
+    if (reader == QStringLiteral("positiveOrEmpty")) v = in.positiveOrEmpty(s.left);
     if (reader == QStringLiteral("combo")) v = in.leading(s.combo);
     if (reader == QStringLiteral("leadingPositive")) v = in.leadingPositive(s.left);
     if (reader == QStringLiteral("leadingNonZero")) v = in.leadingNonZero(s.left);
@@ -153,7 +156,7 @@ void TestRefusal::emptyMayStayEmpty() {
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     s.left->setText(QStringLiteral(" "));
     Inputs in({});
-    QVERIFY(!in.numberOrEmpty(s.left));
+    QVERIFY(!in.positiveOrEmpty(s.left));
     QVERIFY(in.ok());
     QVERIFY(!shownRefusal(&s));
 }
@@ -188,6 +191,9 @@ void TestRefusal::fractionParts_data() {
     QTest::newRow("over zero") << QStringList{"1", "3", "0"} << "" << "combo" << notes::denominator();
     QTest::newRow("letters") << QStringList{"", "a", "2"} << "" << "bottom" << notes::number();
     QTest::newRow("negative whole signs the fraction") << QStringList{"-1", "1", "2"} << "-1 -1 2" << "" << "";
+    QTest::newRow("a whole of -0 signs the fraction") << QStringList{"-0", "3", "4"} << "0 -3 4" << "" << "";
+    QTest::newRow("a whole of -0.0 signs the fraction") << QStringList{" -0.0", "3", "4"} << "0 -3 4" << "" << "";
+    QTest::newRow("a whole of +0 does not") << QStringList{"+0", "3", "4"} << "0 3 4" << "" << "";
     QTest::newRow("negative denominator") << QStringList{"1", "1", "-2"} << "" << "combo" << notes::notNegative();
     QTest::newRow("negative numerator") << QStringList{"1", "-1", "2"} << "" << "bottom" << notes::notNegative();
     // clang-format on
@@ -423,7 +429,8 @@ void TestRefusal::refusalEmptiesTheResultsButTyping() {
     // Emptied by the program: not the user's typing, which a table box keeps.
     QVERIFY(!holdsUsersText(s.right) && !holdsUsersText(s.bottom));
 
-    // A wire the user typed (and the box formatted) is the user's.
+    // A wire the user typed (and the box formatted) is the user's: it shows
+    // as typed.
     s.right->setFocus();
     QTest::keyClicks(s.right, QStringLiteral("0.9"));
     s.left->setFocus();
@@ -431,7 +438,7 @@ void TestRefusal::refusalEmptiesTheResultsButTyping() {
     QVERIFY(holdsUsersText(s.right));
     Inputs again({s.right, s.bottom});
     again.refuse(s.left, notes::number());
-    QVERIFY2(p.matches({"right=0.900", "bottom="}), p.why());
+    QVERIFY2(p.matches({"right=0.9", "bottom="}), p.why());
 
     // The same press before its first write: a refusal at commit empties too.
     Inputs large({s.bottom});
@@ -440,6 +447,58 @@ void TestRefusal::refusalEmptiesTheResultsButTyping() {
     QVERIFY(!plan.commit());
     large.refuse(s.left, notes::tooLarge());
     QVERIFY2(p.matches({"bottom="}), p.why());
+}
+
+// A self-formatting box formats what the user typed as the user leaves it,
+// for the press to read; a press that refuses took none of it, so the box
+// shows the text as typed again. Once a press took the number, its
+// formatting stands.
+void TestRefusal::refusalShowsWhatWasTyped() {
+    Sample s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    test::WindowProbe p(&s);
+    const auto typeIntoRight = [&](const QString& text) {
+        s.right->setFocus();
+        s.right->selectAll();
+        QTest::keyClicks(s.right, text);
+        s.button->setFocus();  // a click on the press's button
+    };
+
+    // Read and refused at the box: not its hundred digits.
+    typeIntoRight(QStringLiteral("1e99"));
+    QCOMPARE(s.right->text().size(), 104);
+    Inputs large({s.bottom});
+    const std::optional<double> v = large.number(s.right);
+    QCOMPARE(v, 1e99);
+    WritePlan plan(large);
+    plan.plain(s.bottom, *v);
+    QVERIFY(!large.commit(plan));
+    QVERIFY2(p.refused(QStringLiteral("right"), notes::tooLarge()), p.why());
+    QCOMPARE(s.right->text(), QStringLiteral("1e99"));
+    QVERIFY(holdsUsersText(s.right));
+
+    // Read, then refused at another box.
+    typeIntoRight(QStringLiteral("2.5"));
+    QCOMPARE(s.right->text(), QStringLiteral("2.500"));
+    Inputs other({s.bottom});
+    QCOMPARE(other.number(s.right), 2.5);
+    s.left->setText(QStringLiteral("abc"));
+    QVERIFY(!other.number(s.left));
+    QCOMPARE(s.right->text(), QStringLiteral("2.5"));
+    // Read again, it is formatted again.
+    Inputs taken({s.bottom});
+    QCOMPARE(taken.number(s.right), 2.5);
+    QCOMPARE(s.right->text(), QStringLiteral("2.500"));
+    WritePlan written(taken);
+    written.plain(s.bottom, 1);
+    QVERIFY(taken.commit(written));
+
+    // Taken by a press: a later refusal leaves the formatted number.
+    Inputs later({s.bottom});
+    QCOMPARE(later.number(s.right), 2.5);
+    QVERIFY(!later.number(s.left));
+    QCOMPARE(s.right->text(), QStringLiteral("2.500"));
 }
 
 // A table box: the row's value; without a row, a number the user put there
@@ -454,16 +513,19 @@ void TestRefusal::tableOrKept_data() {
     QTest::addColumn<double>("row");     // < 0: no row
     QTest::addColumn<QString>("shows");  // after the press
     QTest::addColumn<QString>("value");  // what the press reads: "" none, "x" refused
-    QTest::newRow("row over a typed wire") << "0.9" << "keys" << 1.008 << "1.008" << "1.008";
-    QTest::newRow("row over an earlier row") << "0.866" << "program" << 1.008 << "1.008" << "1.008";
-    QTest::newRow("no row: typed") << "0.9" << "keys" << -1.0 << "0.900" << "0.9";
-    QTest::newRow("no row: typed empty") << "" << "keys" << -1.0 << "" << "";
-    QTest::newRow("no row: typed letters") << "abc" << "keys" << -1.0 << "abc" << "x";
-    QTest::newRow("no row: set by accessibility") << "4.6" << "access" << -1.0 << "4.600" << "4.6";
-    QTest::newRow("no row: letters by accessibility") << "abc" << "access" << -1.0 << "abc" << "x";
-    QTest::newRow("no row: the earlier row retyped") << "0.866" << "keys" << -1.0 << "--" << "";
-    QTest::newRow("no row: an earlier row") << "0.866" << "program" << -1.0 << "--" << "";
-    QTest::newRow("no row: empty") << "" << "program" << -1.0 << "--" << "";
+    QTest::addColumn<QString>("note");   // why refused
+    QTest::newRow("row over a typed wire") << "0.9" << "keys" << 1.008 << "1.008" << "1.008" << QString();
+    QTest::newRow("row over an earlier row") << "0.866" << "program" << 1.008 << "1.008" << "1.008" << QString();
+    QTest::newRow("no row: typed") << "0.9" << "keys" << -1.0 << "0.900" << "0.9" << QString();
+    QTest::newRow("no row: typed empty") << "" << "keys" << -1.0 << "" << "" << QString();
+    QTest::newRow("no row: typed letters") << "abc" << "keys" << -1.0 << "abc" << "x" << notes::number();
+    QTest::newRow("no row: set by accessibility") << "4.6" << "access" << -1.0 << "4.600" << "4.6" << QString();
+    QTest::newRow("no row: typed 0") << "0" << "keys" << -1.0 << "0" << "x" << notes::positive();
+    QTest::newRow("no row: typed below 0") << "-0.9" << "keys" << -1.0 << "-0.9" << "x" << notes::positive();
+    QTest::newRow("no row: letters by accessibility") << "abc" << "access" << -1.0 << "abc" << "x" << notes::number();
+    QTest::newRow("no row: the earlier row retyped") << "0.866" << "keys" << -1.0 << "--" << "" << QString();
+    QTest::newRow("no row: an earlier row") << "0.866" << "program" << -1.0 << "--" << "" << QString();
+    QTest::newRow("no row: empty") << "" << "program" << -1.0 << "--" << "" << QString();
     // clang-format on
 }
 
@@ -473,6 +535,7 @@ void TestRefusal::tableOrKept() {
     QFETCH(double, row);
     QFETCH(QString, shows);
     QFETCH(QString, value);
+    QFETCH(QString, note);
     Sample s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -499,7 +562,9 @@ void TestRefusal::tableOrKept() {
         quorvil::tableOrKept(in, plan, s.right, row < 0 ? std::nullopt : std::optional(row));
     if (value == QStringLiteral("x")) {
         QVERIFY(!in.ok());
-        QVERIFY2(p.refused(QStringLiteral("right"), notes::number()), p.why());
+        QVERIFY2(p.refused(QStringLiteral("right"), note), p.why());
+        // Refused: the box shows what was typed, not its formatting.
+        QCOMPARE(s.right->text(), shows);
         return;
     }
     QVERIFY(in.ok());

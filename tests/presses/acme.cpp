@@ -54,6 +54,8 @@ PressCases acmePresses() {
         {"Form21", good21, {"w4=5,0", "click:Command5"}, "w4", n.comma, all21},
         {"Form21", good21, {"w4=0", "click:Command5"}, "w4", n.positive, all21},
         {"Form21", good21, {"txtw1=-1", "click:Command5"}, "txtw1", n.positive, all21},
+        // -0 and 1/2 is -1/2, no size (it read as 1/2 inch).
+        {"Form21", good21, {"txtw1=-0", "txtw2=1", "txtw3=2", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw1=", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw2=1", "click:Command5"}, "txtw3", n.denominator, all21},
         {"Form21", good21, {"txtw1=1e39", "click:Command5"}, "txtw1", n.large, all21},
@@ -67,7 +69,7 @@ PressCases acmePresses() {
         // it has no value: refused as in every inch window.
         {"Form21", good21, {"w4=1e99", "click:Command5"}, "w4", n.large, all21},
         {"Form21", good21, {"w4=1e300", "click:Command5"}, "w4", n.large, all21},
-        {"Form21", good21, {"w4=1e-50", "click:Command5"}, "w4", n.large, all21},
+        {"Form21", good21, {"w4=1e-50", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
         // Results too large to show, refused at the input they come from.
         {"Form21", good21, {"txtw1=1e14", "click:Command5"}, "txtw1", n.large, all21},
         {"Form21",
@@ -85,12 +87,16 @@ PressCases acmePresses() {
         // A wire too large to compute over, or to show the M value over it.
         {"Form21", five8, {"Text1=1e308", "w4=7", "click:Command5"}, "Text1", n.large, but(all21, {"Text1"})},
         {"Form21", five8, {"Text1=1e15", "w4=7", "click:Command5"}, "Text1", n.large, but(all21, {"Text1"})},
-        {"Form21", five8, {"w19=-1e15", "w4=7", "click:Command5"}, "w19", n.large, but(all21, {"w19"})},
+        {"Form21", five8, {"w19=1e15", "w4=7", "click:Command5"}, "w19", n.large, but(all21, {"w19"})},
+        // A wire or a gauge tolerance is a size above 0.
+        {"Form21", good21, {"w4=7", "Text1=0", "click:Command5"}, "Text1", n.positive, all21},
+        {"Form21", good21, {"w4=7", "w19=-1", "click:Command5"}, "w19", n.positive, all21},
+        {"Form21", good21, {"w4=7", "A12=0", "click:Command5"}, "A12", n.positive, all21},
         {"Form21", good21, {"w4=", "click:Command5"}, "w4", n.number, all21},
         {"Form21", good21, {"w4=-5", "click:Command5"}, "w4", n.positive, all21},
         {"Form21", good21, {"w4=8x", "click:Command5"}, "w4", n.number, all21},
         // So few threads per inch that the pitch overflows.
-        {"Form21", good21, {"w4=1e-320", "click:Command5"}, "w4", n.large, all21},
+        {"Form21", good21, {"w4=1e-320", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
         {"Form21", good21, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw1=abc", "txtw2=3", "txtw3=4", "click:Command5"}, "txtw1", n.number, all21},
         {"Form21", good21, {"txtw2=1y", "txtw3=2", "click:Command5"}, "txtw2", n.number, all21},
@@ -117,7 +123,8 @@ PressCases acmePresses() {
         {"Form18", typed18, size18("1", "", "", "4,5"), "s4", n.comma, but24},
         {"Form18", typed18, size18("1", "", "", "1e999"), "s4", n.large, but24},
         // So few threads per inch that the pitch overflows.
-        {"Form18", typed18, size18("1", "", "", "1e-320"), "s4", n.large, but24},
+        {"Form18", typed18, size18("1", "", "", "1e-320"), "s4", n.pitchTooCoarse, but24},
+        {"Form18", good18, {"s4=1e-50", "click:Command5"}, "s4", n.pitchTooCoarse, all18},
         {"Form18", typed18, size18("1", "1", "", "5"), "txts3", n.denominator, but24},
         {"Form18", typed18, size18("", "3", "0", "5"), "txts3", n.denominator, but24},
         {"Form18", typed18, size18("", "", "", "10"), "txts1", n.positive, but24},

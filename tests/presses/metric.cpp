@@ -72,6 +72,12 @@ PressCases metricPresses() {
          "w15",
          n.large,
          without(without(kInternalResults, "w12"), "w15")},
+        // A wire or a tolerance the press reads is a size above 0 (M100x8
+        // with a wire of 0 showed an M value of 94.8).
+        {"Form15", m10, {"w1=100", "w2=8", "w15=0", "click:Command1"}, "w15", n.positive, kInternalResults},
+        {"Form15", m10, {"w1=100", "w2=8", "w19=-1", "click:Command1"}, "w19", n.positive, kInternalResults},
+        {"Form15", m10fine, {"w12=0", "w2=0.9", "click:Command1"}, "w12", n.positive, kInternalResults},
+        {"Form15", m10fine, {"w14=-0.1", "w2=0.9", "click:Command1"}, "w14", n.positive, kInternalResults},
     };
     // No size picked (a series header, the blank last item) when a class or
     // the M values are clicked: refused at the list, its own boxes emptied

@@ -31,6 +31,8 @@ PressCases nonstandardPresses() {
     const QStringList tr36{"tab:SSTab1=1", "txtt1=36", "txtT2=6", "click:Command2"};
     // M10x0.9 has no wire row: the wires are the user's.
     const QStringList m10typedWires{"tab:SSTab1=0", "w1=10", "w2=0.9", "w15=0.866", "w19=1.008", "click:Command1"};
+    // M20x6 has no wire row either: the wire boxes show "--" until typed into.
+    const QStringList m20x6{"tab:SSTab1=0", "w1=20", "w2=6", "click:Command1"};
     const QStringList worm{"txtdf=22.4", "txtmc=2", "txtz1=1", "click:Command2"};
     const QStringList wormResults{"txtd0", "txtm5", "txttn", "txtan", "txth",  "txtsn",  "txtq",   "txtText1", "txtde1",
                                   "txtsc", "txtdi1", "txtf", "txtw",  "txthx", "txtc10", "txtc20", "txtc30"};
@@ -47,7 +49,10 @@ PressCases nonstandardPresses() {
         {"Form8", bestMm, {"sz2=0", "click:Command3"}, "sz2", n.nonZero, {"sz3"}},
         {"Form8", bestMm, {"sz1=-1.5", "click:Command3"}, "sz1", n.positive, {"sz3"}},
         {"Form8", bestMm, {"sz1=1e300", "click:Command3"}, "sz1", n.large, {"sz3"}},
-        {"Form8", bestTpi, {"sz10=1e-310", "click:Command6"}, "sz10", n.large, {"sz30"}},
+        // So few threads per inch that the pitch is beyond any number.
+        {"Form8", bestTpi, {"sz10=1e-310", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
+        {"Form8", bestTpi, {"sz10=1e-50", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
+        {"Form8", overTpi, {"sz40=1e-50", "click:Command5"}, "sz40", n.pitchTooCoarse, {"sz80"}},
         {"Form8", bestTpi, {"sz10=0", "click:Command6"}, "sz10", n.positive, {"sz30"}},
         {"Form8", bestTpi, {"sz10=1e-14", "click:Command6"}, "sz10", n.large, {"sz30"}},
         {"Form8", overMm, {"sz6=abc", "click:Command2"}, "sz6", n.number, {"sz8"}},
@@ -107,6 +112,12 @@ PressCases nonstandardPresses() {
         {"Form19", m10typedWires, {"w15=1e300", "click:Command1"}, "w15", n.large, metricButWires},
         // A wire so large that its M value cannot be shown.
         {"Form19", m10typedWires, {"w19=1e308", "click:Command1"}, "w19", n.large, metricButWires},
+        // A wire is a size above 0.
+        {"Form19", m20x6, {"keys:w15=-1", "click:Command1"}, "w15", n.positive, metric},
+        {"Form19", m10typedWires, {"w19=0", "click:Command1"}, "w19", n.positive, metricButWires},
+        // Typed key by key, the wire refused stays as typed, not formatted
+        // into a number of 104 characters.
+        {"Form19", m20x6, {"keys:w15=1e99", "click:Command1"}, "w15", n.large, metric},
         {"Form19", m16, {"w1=", "click:Command1"}, "w1", n.number, metric},
         {"Form19", m16, {"w2=", "click:Command1"}, "w2", n.number, metric},
         {"Form19", m16, {"w2=2mm", "click:Command1"}, "w2", n.number, metric},

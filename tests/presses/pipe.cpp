@@ -24,6 +24,7 @@ PressCases pipePresses() {
         {"Form22", good, {"w1=1", "w2=1", "w3=-2", "click:Command1"}, "w3", n.notNegative, results},
         {"Form22", good, {"w1=1", "w2=-1", "w3=2", "click:Command1"}, "w2", n.notNegative, results},
         {"Form22", good, {"w1=-1", "w2=3", "w3=2", "click:Command1"}, "w1", n.positive, results},
+        {"Form22", good, {"w1=-0", "w2=3", "w3=4", "click:Command1"}, "w1", n.positive, results},
         // A pitch that leaves no minor diameter (1/8 inch at 4 threads per inch).
         {"Form22", good, {"w2=1", "w3=8", "w4=4", "click:Command1"}, "w4", n.pitchTooCoarse, results},
         {"Form22", good, {"w4=1e-14", "click:Command1"}, "w4", n.pitchTooCoarse, results},
@@ -32,7 +33,7 @@ PressCases pipePresses() {
         // has no value: refused as in every inch window.
         {"Form22", good, {"w4=1e99", "click:Command1"}, "w4", n.large, results},
         {"Form22", good, {"w4=1e300", "click:Command1"}, "w4", n.large, results},
-        {"Form22", good, {"w4=1e-50", "click:Command1"}, "w4", n.large, results},
+        {"Form22", good, {"w4=1e-50", "click:Command1"}, "w4", n.pitchTooCoarse, results},
         // The size typed whole: a size of 0 or less is refused at its first
         // negative part, else at the whole inches.
         {"Form22", good, {"w1=0", "w2=1", "w3=0", "w4=12", "click:Command1"}, "w3", n.denominator, results},
@@ -44,7 +45,7 @@ PressCases pipePresses() {
         {"Form22", good, {"w1=0", "w2=1", "w3=-2", "w4=12", "click:Command1"}, "w3", n.notNegative, results},
         {"Form22", good, {"w1=1e300", "w2=0", "w3=0", "w4=12", "click:Command1"}, "w1", n.large, results},
         {"Form22", good, {"w1=0", "w2=1e39", "w3=1", "w4=12", "click:Command1"}, "w2", n.large, results},
-        {"Form22", good, {"w1=1", "w2=0", "w3=0", "w4=1e-320", "click:Command1"}, "w4", n.large, results},
+        {"Form22", good, {"w1=1", "w2=0", "w3=0", "w4=1e-320", "click:Command1"}, "w4", n.pitchTooCoarse, results},
         // Results of 1e15 mm and more, from the size.
         {"Form22", good, {"w1=1e14", "w2=0", "w3=0", "w4=12", "click:Command1"}, "w1", n.large, results},
         {"Form22", good, {"w1=0", "w2=1e14", "w3=1", "w4=12", "click:Command1"}, "w2", n.large, results},

@@ -65,22 +65,24 @@ void TestRefusals::refused() {
     p.step(bad.last());
     QVERIFY2(p.refused(at, note), p.why());
     const QMap<QString, QString> after = p.snapshot();
-    for (const QString& box : emptied)
-        QVERIFY2(after.value(box).isEmpty(), qPrintable(box + QStringLiteral(" still shows ") + after.value(box)));
-    // Only what was typed or picked and the press's results differ, and the
-    // press changed nothing the user typed or picked.
     QStringList typed;
     for (const QString& s : bad)
         if (const qsizetype eq = s.indexOf(u'='); eq > 0 && !s.startsWith(QStringLiteral("tab:")))
             typed << s.left(eq).section(u':', -1);
+    // The press's results are empty, but a box the user typed into (a wire
+    // the press reads where its table has no row) shows exactly what was
+    // typed, not even formatted: the press accepted none of it.
+    for (const QString& box : emptied)
+        if (!typed.contains(box))
+            QVERIFY2(after.value(box).isEmpty(), qPrintable(box + QStringLiteral(" still shows ") + after.value(box)));
+    for (const QString& box : typed)
+        QVERIFY2(
+            after.value(box) == typedIn.value(box),
+            qPrintable(QStringLiteral("%1 shows \"%2\", typed \"%3\"").arg(box, after.value(box), typedIn.value(box))));
+    // Only what was typed or picked and the press's results differ, and the
+    // press changed nothing the user typed or picked.
     const QString changed = snapshotDifferences(after, before, emptied + typed);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
-    for (const QString& box : typed)
-        if (!emptied.contains(box))
-            QVERIFY2(
-                after.value(box) == typedIn.value(box),
-                qPrintable(
-                    QStringLiteral("%1 shows \"%2\", typed \"%3\"").arg(box, after.value(box), typedIn.value(box))));
     w->close();
 }
 

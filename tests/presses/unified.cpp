@@ -42,14 +42,16 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw2=-1", "txtw3=2", "click:Command1"}, "txtw2", n.notNegative, all},
         // -1 and 3/2 is -1 3/2, no size (it read as 1/2 inch).
         {"Form20", good, {"txtw1=-1", "txtw2=3", "txtw3=2", "click:Command1"}, "txtw1", n.positive, all},
+        // And -0 and 3/4 is -3/4 (it read as 3/4 inch).
+        {"Form20", good, {"txtw1=-0", "txtw2=3", "txtw3=4", "click:Command1"}, "txtw1", n.positive, all},
         // A pitch that leaves no minor diameter: 1/4-4 would show w34 -1.211.
         {"Form20", good, {"txtw1=", "txtw2=1", "txtw3=4", "txtw4=4", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         // So many threads per inch that the pitch vanishes, or so few that
-        // it has no value.
+        // it has no value: too coarse for a thread.
         {"Form20", good, {"txtw4=1e99", "click:Command1"}, "txtw4", n.large, all},
         {"Form20", good, {"txtw4=1e300", "click:Command1"}, "txtw4", n.large, all},
-        {"Form20", good, {"txtw4=1e-50", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=1e-50", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         // Results too large to show, refused at the input they come from.
         {"Form20", good, {"txtw1=1e14", "click:Command1"}, "txtw1", n.large, all},
         {"Form20", good, {"txtw4=3", "Text1=1e15", "click:Command1"}, "Text1", n.large, resultsBut({"Text1"})},
@@ -73,7 +75,13 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw4=13", "A10=x", "click:Command1"}, "A10", n.number, resultsBut({"A10"})},
         // The M value over the wire has no finite number at all.
         {"Form20", good, {"txtw4=3", "Text5=1e308", "click:Command1"}, "Text5", n.large, resultsBut({"Text5"})},
-        {"Form20", good, {"txtw4=13", "A12=-1e15", "click:Command1"}, "A12", n.large, resultsBut({"A12"})},
+        {"Form20", good, {"txtw4=13", "A12=2e15", "click:Command1"}, "A12", n.large, resultsBut({"A12"})},
+        // A wire or a gauge tolerance the press reads is a size above 0:
+        // 0.06-80 with a wire of -1 showed an M value of -1.968.
+        {"Form20", good, {"txtw1=0.06", "txtw4=80", "Text1=-1", "click:Command1"}, "Text1", n.positive, all},
+        {"Form20", good, {"txtw4=3", "Text5=0", "click:Command1"}, "Text5", n.positive, all},
+        {"Form20", good, {"txtw4=13", "A10=0", "click:Command1"}, "A10", n.positive, all},
+        {"Form20", good, {"txtw4=13", "A12=-0.01", "click:Command1"}, "A12", n.positive, all},
     };
     c.enter = {
         {"Form20", {}, "txtw1", "Command1"},

@@ -128,7 +128,8 @@ PressCases workshopPresses() {
         {"Form14", goodSpring, {"txtCombo1=0", "click:Command1"}, "txtCombo1", n.positive, springResults},
         {"Form14", goodSpring, {"txtA10=-1", "click:Command1"}, "txtA10", n.positive, springResults},
         {"Form14", goodSpring, {"txtA10=0", "click:Command1"}, "txtA10", n.positive, springResults},
-        {"Form14", goodSpring, {"txtA13=0", "click:Command1"}, "txtA13", n.positive, springResults},
+        // A minimum load of 0 is a spring without preload; below 0 none.
+        {"Form14", goodSpring, {"txtA13=-1", "click:Command1"}, "txtA13", n.notNegative, springResults},
         {"Form14", goodSpring, {"txtA14=-400", "click:Command1"}, "txtA14", n.positive, springResults},
         {"Form14", goodSpring, {"txtA14=0", "click:Command1"}, "txtA14", n.positive, springResults},
         {"Form14", goodSpring, {"txtA12=0", "click:Command1"}, "txtA12", n.positive, springResults},

@@ -70,6 +70,14 @@ void TestForm14::calculations_data() {
     // Twice the shear modulus: twice the coils, 7.714 raised to 8.
     QTest::newRow("G 158") << QStringList{"txtA10=158"}
                            << QStringList{"txtA16=8.0", "txtA170=10.0", "txtA4=38", "txtA8=8.00"};
+    // Without preload the deflection under F2 is the stroke (f2 = s = 10)
+    // and the free height the installed height (H0 = H1 = 60); n = 1.93 is
+    // raised to 2, t = (60 - 1.5 * 4) / 2 = 27, H3 = 3.5 * 4 = 14 and
+    // F3 = (60 - 14) / 10 * 400 = 1840.
+    QTest::newRow("F1 0, no preload") << QStringList{"txtA13=0"}
+                                      << QStringList{"txtA3= 0",    "txtA9=60",  "txtA16=2.0", "txtA170=4.0",
+                                                     "txtA8=27.00", "txtA4=14",  "txtA1=1840", "txtA22=1.88",
+                                                     "txtA20=8.00", "txtA5= 50", "txtA6= 60"};
 }
 
 void TestForm14::calculations() {

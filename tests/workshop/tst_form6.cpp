@@ -58,6 +58,9 @@ void TestForm6::conversions_data() {
     // The sign before the whole holds for the fraction too.
     QTest::newRow("-1-1/2 inch") << QStringList{"Text1000=-1", "text3000=1", "text4000=2"} << fraction
                                  << QStringList{"Text2000=-38.100", "Text1=-1.500"};
+    // Also before a whole of 0 (the sign was lost: +19.050).
+    QTest::newRow("-0-3/4 inch") << QStringList{"Text1000=-0", "text3000=3", "text4000=4"} << fraction
+                                 << QStringList{"Text2000=-19.050", "Text1=-0.750"};
     // Exact halves round away from zero.
     QTest::newRow("5/16 inch") << QStringList{"Text1000=0", "text3000=5", "text4000=16"} << fraction
                                << QStringList{"Text2000=7.938", "Text1=0.313"};

@@ -15,6 +15,7 @@ private slots:
     void coilSeriesRounding();
     void seriesAndLists();
     void workedExample();
+    void withoutPreload();
     void noSpringWithoutDivisors_data();
     void noSpringWithoutDivisors();
     void noSpringBeyondSinglePrecision();
@@ -91,6 +92,23 @@ void TestSpring::workedExample() {
     QCOMPARE(s->maxLoadHeight, 50.0f);
     QCOMPARE(s->solidHeight, 22.0f);
     QCOMPARE(s->solidLoad, 960.0f);
+}
+
+// A spring fitted at its free length, without preload (F1 = 0): the
+// deflection under F2 is the whole stroke, and the free height the
+// installed height.
+void TestSpring::withoutPreload() {
+    const auto s = designSpring({4, 32, 60, 10, 0, 400, 79});
+    QVERIFY(s);
+    QCOMPARE(s->activeCoils, 2.0f);  // 1.929 on the series
+    QCOMPARE(s->totalCoils, 4.0f);
+    QCOMPARE(s->freeHeight, 60.0f);  // H0 = f2 - s + H1 with f2 = s
+    QCOMPARE(s->pitch, 27.0f);       // (60 - 1.5 * 4) / 2
+    QCOMPARE(s->maxLoadHeight, 50.0f);
+    QCOMPARE(s->solidHeight, 14.0f);  // 3.5 * 4
+    QCOMPARE(s->solidLoad, 1840.0f);  // (60 - 14) / 10 * 400
+    QCOMPARE(s->slenderness, 1.875f);
+    QCOMPARE(int(springMismatch({4, 32, 60, 10, 0, 400, 79})), int(SpringMismatch::None));
 }
 
 void TestSpring::noSpringWithoutDivisors_data() {

@@ -8,6 +8,8 @@ FormatBox::FormatBox(Pattern pattern, QWidget* parent) : TextBox(parent), patter
     // not fire again, so the rewrite ends after one nested pass.
     connect(this, &QLineEdit::textEdited, this, [this] { editing_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // Any change but settle()'s own formatting ends what it remembers.
+        typedText_ = QString();
         if (editing_) {
             editing_ = false;
             typed_ = true;
@@ -22,7 +24,19 @@ FormatBox::FormatBox(Pattern pattern, QWidget* parent) : TextBox(parent), patter
 void FormatBox::settle() {
     if (!typed_) return;
     typed_ = false;
+    const QString typed = text();
     reformatText();
+    if (text() != typed) typedText_ = typed;
+}
+
+void FormatBox::restoreTyping() {
+    if (typedText_.isNull()) return;
+    // Back as the user's key strokes left it: not formatted until settled.
+    const QString typed = typedText_;
+    const bool modified = isModified();
+    editing_ = true;
+    setText(typed);
+    setModified(modified);
 }
 
 void FormatBox::focusOutEvent(QFocusEvent* event) {
@@ -46,6 +60,14 @@ void settleTyping(const QLineEdit* box) {
     // Formatting what the user typed is what leaving the box does; a reader
     // may do it on a box it only reads.
     if (auto* f = qobject_cast<FormatBox*>(const_cast<QLineEdit*>(box))) f->settle();
+}
+
+void restoreTyping(QLineEdit* box) {
+    if (auto* f = qobject_cast<FormatBox*>(box)) f->restoreTyping();
+}
+
+void acceptTyping(QLineEdit* box) {
+    if (auto* f = qobject_cast<FormatBox*>(box)) f->acceptTyping();
 }
 
 }  // namespace quorvil

@@ -10,6 +10,11 @@
 // calculation always sees, and uses, the formatted number. Formatting does
 // not change whose text it is: a number the user typed stays the user's
 // (holdsUsersText in boxio.h) once formatted.
+//
+// The formatting is for a number a press can use. The box remembers what
+// the user typed until a press takes it: a press that refuses shows the
+// user's text again as typed ("1e99", not its hundred digits), so the user
+// sees what to mend (restoreTyping).
 #pragma once
 
 #include "common/ui/textbox.h"
@@ -29,6 +34,13 @@ public:
 
     // Formats the text the user has typed, if any waits.
     void settle();
+    // Shows again, unformatted, what the user typed before settle() formatted
+    // it, while the box still shows that formatting; it is then formatted
+    // anew when read or left.
+    void restoreTyping();
+    // The formatted number stands: a press took it. restoreTyping() then
+    // leaves it.
+    void acceptTyping() { typedText_ = QString(); }
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -38,10 +50,17 @@ private:
     Pattern pattern_;
     bool editing_ = false;  // the change under way is a key stroke
     bool typed_ = false;    // the text is the user's, not yet formatted
+    // What the user typed before it was formatted, while the box shows the
+    // formatting; null otherwise.
+    QString typedText_;
 };
 
 // Settles a self-formatting box (see FormatBox::settle); any other box is
 // left alone. Reading a box settles it first, as leaving it would.
 void settleTyping(const QLineEdit* box);
+// FormatBox::restoreTyping and acceptTyping of a self-formatting box; any
+// other box holds what was typed anyway.
+void restoreTyping(QLineEdit* box);
+void acceptTyping(QLineEdit* box);
 
 }  // namespace quorvil

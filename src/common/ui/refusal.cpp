@@ -17,6 +17,7 @@
 #include "common/ui/boxio.h"
 #include "common/ui/captionframe.h"
 #include "common/ui/fonts.h"
+#include "common/ui/formatbox.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
 
@@ -215,7 +216,13 @@ void Inputs::refuse(QWidget* control, const QString& note) {
     // Emptied as a write of the program: the next press shows "--" where its
     // table has no row, instead of keeping the blank as the user's.
     for (QLineEdit* box : results_)
-        if (!holdsUsersText(box)) showText(box, QString());
+        if (holdsUsersText(box))
+            restoreTyping(box);
+        else
+            showText(box, QString());
+    // The press took nothing: what the user typed shows as typed, not as a
+    // self-formatting box made it for the press to read.
+    for (QLineEdit* box : read_) restoreTyping(box);
     quorvil::refuse(control, note);
 }
 
@@ -246,6 +253,7 @@ std::optional<double> Inputs::checked(std::optional<double> v, bool good, QWidge
 }
 
 std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
     switch (leading ? leadingFault(t) : strictFault(t)) {
     case ReadFault::None: return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
@@ -298,9 +306,9 @@ std::optional<double> Inputs::leadingOrZero(QLineEdit* box) {
     return leading(box);
 }
 
-std::optional<double> Inputs::numberOrEmpty(QLineEdit* box) {
+std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
     if (isBlank(box)) return std::nullopt;
-    return number(box);
+    return positive(box);
 }
 
 std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
@@ -312,8 +320,9 @@ std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numer
     if (!require(*q >= 0, denominator, notes::notNegative())) return std::nullopt;
     if (!require(*n == 0 || *q != 0, denominator, notes::denominator())) return std::nullopt;
     // The sign of a mixed number stands before its whole and holds for the
-    // fraction too: -1 and 1/2 is -1 1/2, not -1 + 1/2.
-    return FractionParts{*w, *w < 0 ? -*n : *n, *q};
+    // fraction too: -1 and 1/2 is -1 1/2, not -1 + 1/2, and -0 and 3/4 is
+    // -3/4 (the whole is 0, but the sign is typed).
+    return FractionParts{*w, std::signbit(*w) ? -*n : *n, *q};
 }
 
 void Inputs::refuseTooLarge() {
@@ -321,7 +330,10 @@ void Inputs::refuseTooLarge() {
 }
 
 bool Inputs::commit(WritePlan& plan, QWidget* blame) {
-    if (plan.commit()) return true;
+    if (plan.commit()) {
+        for (QLineEdit* box : read_) acceptTyping(box);
+        return true;
+    }
     if (blame)
         refuse(blame, notes::tooLarge());
     else
@@ -343,7 +355,7 @@ std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, s
         plan.plain(box, *row);
         return plan.shown(box);
     }
-    if (holdsUsersText(box)) return in.numberOrEmpty(box);
+    if (holdsUsersText(box)) return in.positiveOrEmpty(box);
     plan.missing(box);
     return std::nullopt;
 }

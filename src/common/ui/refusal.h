@@ -15,7 +15,7 @@
 //     in.commit(plan);                  // or "数值过大" at the largest
 //                                       // number read, w11..w13 empty
 //
-// A reader gives no value only when the press is refused (numberOrEmpty
+// A reader gives no value only when the press is refused (positiveOrEmpty
 // also for an empty box), so after `if (!in.ok()) return;` every value read
 // is there.
 #pragma once
@@ -58,7 +58,7 @@ QString noPrint(const QString& why);
 QString sentToPrinter(const QString& queue);
 QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
 QString moduleTooLarge();  // "模数过大": a worm's module that leaves no root diameter
-QString notNegative();     // "不能为负": a part of a fraction
+QString notNegative();     // "不能为负": a part of a fraction, a spring's minimum load
 QString wholeCount();      // "须为正整数": a count of bolts
 QString angleRange();      // "须在0与180之间": a thread angle
 QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
@@ -96,7 +96,9 @@ public:
     // a box that holds what the user typed into it since the program last
     // wrote it (a wire or a tolerance the press reads where its table has no
     // row): the user's own typing stays. Nothing computed was shown, so the
-    // boxes are blank, not "--".
+    // boxes are blank, not "--". Every box the press read, and a result box
+    // the user typed into, shows what the user typed as typed, though a
+    // self-formatting box formatted it for the press (restoreTyping).
     explicit Inputs(std::vector<QLineEdit*> results, Held held = Held::Double);
     Inputs(const Inputs&) = delete;
     Inputs& operator=(const Inputs&) = delete;
@@ -126,15 +128,17 @@ public:
     std::optional<double> leadingOrZero(QLineEdit* box);
     // A box a press reads only where its table gives no value, and which
     // the user may leave empty (a wire, a gauge tolerance): an empty box
-    // gives no value and refuses nothing; any other text must be a number.
-    std::optional<double> numberOrEmpty(QLineEdit* box);
+    // gives no value and refuses nothing; any other text must be a number,
+    // and above 0 ("须大于0"): a size, which no part has of 0 or less.
+    std::optional<double> positiveOrEmpty(QLineEdit* box);
     // The same of an editable combo box's text; it refuses at the combo box.
     std::optional<double> leading(QComboBox* combo);
     std::optional<double> leadingNonZero(QComboBox* combo);
     // A mixed fraction, each box a part; a negative numerator or
     // denominator refuses at its box ("不能为负"), a numerator other than 0
     // over an empty or zero denominator at the denominator. A negative whole
-    // gives the fraction its sign (numerator < 0): -1 and 1/2 is -1 1/2.
+    // gives the fraction its sign (numerator < 0): -1 and 1/2 is -1 1/2,
+    // and so does a whole of -0: -0 and 3/4 is -3/4.
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
     // Refuses at `control` unless `good`; returns `good`.
@@ -154,7 +158,8 @@ public:
     // Writes `plan`, the press's plan; where a result cannot be shown (not
     // finite, too large), writes nothing and refuses with "数值过大" at
     // `blame`, the input the calculation names as making it so, or else at
-    // largest(). The one way a press ends. True when written.
+    // largest(). The one way a press ends. True when written: then the
+    // press took what it read, formatting and all (acceptTyping).
     bool commit(WritePlan& plan, QWidget* blame = nullptr);
 
 private:
@@ -167,6 +172,9 @@ private:
     std::optional<double> checked(std::optional<double> v, bool good, QWidget* control, const QString& note);
 
     std::vector<QLineEdit*> results_;
+    // Every box read, in order: a refusal shows what the user typed there
+    // as typed.
+    std::vector<QLineEdit*> read_;
     Held held_;
     bool ok_ = true;
     QWidget* largest_ = nullptr;
@@ -182,8 +190,8 @@ void showResult(Inputs& in, QLineEdit* box, std::optional<double> result);
 // A box filled from a table that the user may also type into (a wire, a
 // gauge tolerance, a gauge length): the row's value staged into it. Without
 // a row, a number the user typed there since the program last wrote the box
-// is read (empty is no value, anything else must be a number:
-// Inputs::numberOrEmpty); otherwise the box shows "--", since what it holds
+// is read (empty is no value, anything else must be a number above 0:
+// Inputs::positiveOrEmpty); otherwise the box shows "--", since what it holds
 // belongs to an earlier press. The value as the box will show it.
 std::optional<double> tableOrKept(Inputs& in, WritePlan& plan, QLineEdit* box, std::optional<double> row);
 // The same of a box that only shows its table's text: the row's text, or

@@ -37,7 +37,8 @@ EntryBox oversizedPart(MixedFraction f) {
 }
 
 EntryBox nonPositivePart(MixedFraction f) {
-    if (f.whole < 0.0) return EntryBox::Whole;
+    // A whole of -0 carries the sign it gave the fraction.
+    if (std::signbit(f.whole)) return EntryBox::Whole;
     if (f.numerator < 0.0) return EntryBox::Numerator;
     if (f.denominator < 0.0) return EntryBox::Denominator;
     return EntryBox::Whole;

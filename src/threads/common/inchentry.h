@@ -52,7 +52,8 @@ enum class EntryBox { Whole, Numerator, Denominator };
 EntryBox oversizedPart(MixedFraction f);
 
 // For a size of 0 or less, where the thread needs one above 0: the first
-// part that is negative, else the whole inches (nothing typed, or 0).
+// part that is negative (a whole of -0 too), else the whole inches (nothing
+// typed, or 0).
 EntryBox nonPositivePart(MixedFraction f);
 
 // Threads per inch held in single precision: no value unless it is a finite

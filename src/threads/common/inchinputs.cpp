@@ -48,8 +48,11 @@ std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* num
 
 std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box, Reading reading) {
     const std::optional<double> n = reading == Reading::Strict ? in.positive(box) : in.leadingPositive(box);
-    if (!n || !in.require(threadsPerInchSingle(*n).has_value(), box, notes::tooLarge())) return std::nullopt;
-    return n;
+    if (!n || threadsPerInchSingle(*n)) return n;
+    // Out of range: so many threads that the count or its pitch vanishes,
+    // or so few that the pitch has no value, too coarse for any thread.
+    in.refuse(box, *n > 1 ? notes::tooLarge() : notes::pitchTooCoarse());
+    return std::nullopt;
 }
 
 std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box, Reading reading) {

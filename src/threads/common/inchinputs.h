@@ -55,10 +55,12 @@ QLineEdit* boxOf(PressInput input, const PressBoxes& boxes);
 enum class Reading { Strict, Lenient };
 
 // Threads per inch, read as the window reads the box: a number ("请输入数字")
-// above 0 ("须大于0") within the range of threadsPerInchSingle ("数值过大":
-// "1e99", "1e-320"). Every inch window reads the box so, whatever precision
-// it computes in, so that one entry is refused alike everywhere. The number
-// as read, in double precision.
+// above 0 ("须大于0") within the range of threadsPerInchSingle. Beyond it,
+// a count too large ("数值过大": "1e99"), or one so near 0 that its pitch
+// is beyond any number, too coarse for any thread ("螺距过大": "1e-50").
+// Every inch window reads the box so, whatever precision it computes in, so
+// that one entry is refused alike everywhere. The number as read, in double
+// precision.
 std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box, Reading reading);
 // The same held in single precision.
 std::optional<float> readThreadsPerInchSingle(Inputs& in, QLineEdit* box, Reading reading);

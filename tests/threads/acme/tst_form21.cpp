@@ -328,14 +328,14 @@ void TestForm21::typedBoxesAreUsed() {
     QVERIFY2(p.matches({"Text1=4.4", "Text2=" + overTableWire}), p.why());
 
     // No row for 7: the typed wire and the typed NO-GO tolerance are used.
-    p.type({"Text1=5", "A12=0"});
+    p.type({"Text1=5", "A12=0.05"});
     calculate(p, "5,,,7,2");
-    QVERIFY2(p.matches({"Text1=5", "A12=0.000", "Text8=0.000"}), p.why());
+    QVERIFY2(p.matches({"Text1=5", "A12=0.050", "Text8=0.050"}), p.why());
     const double wear0 = p.text("Text11").toDouble();
     const QString overTypedWire = p.text("Text2");
-    p.type("A12", "0.1");
+    p.type("A12", "0.15");
     calculate(p, "5,,,7,2");
-    QVERIFY2(p.matches({"A12=0.100", "Text8=0.100", "Text2=" + overTypedWire}), p.why());
+    QVERIFY2(p.matches({"A12=0.150", "Text8=0.150", "Text2=" + overTypedWire}), p.why());
     QCOMPARE(qRound((wear0 - p.text("Text11").toDouble()) * 1000), 100);
     p.type("Text1", "4.4");
     calculate(p, "5,,,7,2");

@@ -161,6 +161,8 @@ void TestInch::refusedSizePointsAtItsPart_data() {
     QTest::newRow("sum too large") << 3e38 << 1e38 << 1.0 << "whole" << "whole";
     QTest::newRow("nothing typed") << 0.0 << 0.0 << 0.0 << "whole" << "whole";
     QTest::newRow("negative whole") << -1.0 << 0.0 << 0.0 << "whole" << "whole";
+    // -0 3/4: the whole gave the fraction its sign.
+    QTest::newRow("whole of -0") << -0.0 << -3.0 << 4.0 << "numerator" << "whole";
     QTest::newRow("negative numerator") << 0.0 << -1.0 << 2.0 << "numerator" << "numerator";
     QTest::newRow("negative denominator") << 0.0 << 1.0 << -2.0 << "numerator" << "denominator";
     // clang-format on

@@ -5,6 +5,7 @@
 
 #include "common/ui/captionframe.h"
 #include "common/ui/printing.h"
+#include "common/ui/refusal.h"
 #include "threads/nonstandard/Form11.h"
 #include "uitest.h"
 #include "windowtest.h"
@@ -177,8 +178,11 @@ void TestForm11::resultBoxesFormatWhatIsTyped() {
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    // Typed where the user types: Enter in a result box presses nothing.
+    p.box(name)->setFocus();
     p.box(name)->insert(typed);
     QTest::keyClick(p.box(name), Qt::Key_Return);
+    QVERIFY(!quorvil::shownRefusal(w));
     QCOMPARE(p.text(name), shown);
 }
 
