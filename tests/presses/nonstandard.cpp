@@ -49,12 +49,15 @@ PressCases nonstandardPresses() {
         {"Form8", bestMm, {"sz2=0", "click:Command3"}, "sz2", n.nonZero, {"sz3"}},
         {"Form8", bestMm, {"sz1=-1.5", "click:Command3"}, "sz1", n.positive, {"sz3"}},
         {"Form8", bestMm, {"sz1=1e300", "click:Command3"}, "sz1", n.large, {"sz3"}},
-        // So few threads per inch that the pitch is beyond any number.
+        // So few threads per inch that the pitch is beyond any number, or
+        // too large to compute a wire with: the pitch is too coarse.
         {"Form8", bestTpi, {"sz10=1e-310", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
         {"Form8", bestTpi, {"sz10=1e-50", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
         {"Form8", overTpi, {"sz40=1e-50", "click:Command5"}, "sz40", n.pitchTooCoarse, {"sz80"}},
         {"Form8", bestTpi, {"sz10=0", "click:Command6"}, "sz10", n.positive, {"sz30"}},
-        {"Form8", bestTpi, {"sz10=1e-14", "click:Command6"}, "sz10", n.large, {"sz30"}},
+        {"Form8", bestTpi, {"sz10=1e-14", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
+        {"Form8", overTpi, {"sz40=1e-14", "click:Command5"}, "sz40", n.pitchTooCoarse, {"sz80"}},
+        {"Form8", overMm, {"sz4=1e16", "click:Command2"}, "sz4", n.large, {"sz8"}},
         {"Form8", overMm, {"sz6=abc", "click:Command2"}, "sz6", n.number, {"sz8"}},
         {"Form8", overMm, {"sz4=-2", "click:Command2"}, "sz4", n.positive, {"sz8"}},
         {"Form8", overMm, {"sz7=0", "click:Command2"}, "sz7", n.positive, {"sz8"}},

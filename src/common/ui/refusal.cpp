@@ -329,13 +329,13 @@ void Inputs::refuseTooLarge() {
     if (largest_) refuse(largest_, notes::tooLarge());
 }
 
-bool Inputs::commit(WritePlan& plan, QWidget* blame) {
+bool Inputs::commit(WritePlan& plan, QWidget* blame, const QString& note) {
     if (plan.commit()) {
         for (QLineEdit* box : read_) acceptTyping(box);
         return true;
     }
     if (blame)
-        refuse(blame, notes::tooLarge());
+        refuse(blame, note);
     else
         refuseTooLarge();
     return false;

@@ -159,8 +159,10 @@ public:
     // finite, too large), writes nothing and refuses with "数值过大" at
     // `blame`, the input the calculation names as making it so, or else at
     // largest(). The one way a press ends. True when written: then the
-    // press took what it read, formatting and all (acceptTyping).
-    bool commit(WritePlan& plan, QWidget* blame = nullptr);
+    // press took what it read, formatting and all (acceptTyping). `note`
+    // replaces "数值过大" where the blamed input says better what is wrong
+    // (a count of threads so small that its pitch is too coarse).
+    bool commit(WritePlan& plan, QWidget* blame = nullptr, const QString& note = notes::tooLarge());
 
 private:
     // Reads `text`; a fault refuses at `control`.

@@ -108,6 +108,12 @@ std::optional<double> pitchOf(Inputs& in, QLineEdit* box, bool threadsPerInch) {
     return pitchOfThreadsPerInch(*n);
 }
 
+// What a pitch too large to compute with is called at its box: typed in
+// mm, the number is too large; typed as threads per inch, the count is so
+// small that the pitch is too coarse for any thread, as the inch windows
+// say it.
+QString pitchFaultNote(bool threadsPerInch) { return threadsPerInch ? notes::pitchTooCoarse() : notes::tooLarge(); }
+
 // The flank angle of a thread: not 0 ("不能为0", no thread has a flat
 // profile), and within 0° and 180°, where a profile has two flanks.
 std::optional<double> angleOf(Inputs& in, QLineEdit* box) {
@@ -128,7 +134,10 @@ void showBestWire(QLineEdit* angleBox, QLineEdit* pitchBox, bool threadsPerInch,
     else
         plan.reject();
     const bool angleFault = bestWireTooLargeInput(FlankAngle{*angle}, Pitch{*pitch}) == ThreeWireInput::Angle;
-    in.commit(plan, angleFault ? angleBox : pitchBox);
+    if (angleFault)
+        in.commit(plan, angleBox);
+    else
+        in.commit(plan, pitchBox, pitchFaultNote(threadsPerInch));
 }
 
 // The M value of one frame. A wire, a pitch and a pitch diameter are sizes,
@@ -147,16 +156,13 @@ void showOverWires(QLineEdit* wireBox, QLineEdit* angleBox, QLineEdit* pitchBox,
         plan.plain(result, *m);
     else
         plan.reject();
-    const auto blame = [&]() -> QLineEdit* {
-        switch (threeWireTooLargeInput(FlankAngle{*angle}, PitchDiameter{*pitchDiameter}, Wire{*wire}, Pitch{*pitch})) {
-        case ThreeWireInput::Angle: return angleBox;
-        case ThreeWireInput::Wire: return wireBox;
-        case ThreeWireInput::Pitch: return pitchBox;
-        case ThreeWireInput::PitchDiameter: return pitchDiameterBox;
-        }
-        return angleBox;
-    };
-    in.commit(plan, blame());
+    switch (threeWireTooLargeInput(FlankAngle{*angle}, PitchDiameter{*pitchDiameter}, Wire{*wire}, Pitch{*pitch})) {
+    case ThreeWireInput::Angle: in.commit(plan, angleBox); return;
+    case ThreeWireInput::Wire: in.commit(plan, wireBox); return;
+    case ThreeWireInput::Pitch: in.commit(plan, pitchBox, pitchFaultNote(threadsPerInch)); return;
+    case ThreeWireInput::PitchDiameter: in.commit(plan, pitchDiameterBox); return;
+    }
+    in.commit(plan, angleBox);
 }
 
 }  // namespace
