@@ -546,6 +546,54 @@ QStringList LayoutCheck::run() {
     return faults;
 }
 
+QStringList noteFaults(QWidget* window, const QWidget* own) {
+    QLabel* note = shownRefusal(window);
+    if (!note) return {};
+    const QRect at = toWindow(note, window, note->rect());
+    const QRect clear = at.adjusted(-kTextClear, -kTextClear, kTextClear, kTextClear);
+    QStringList faults;
+    if (!window->rect().contains(at))
+        faults << QStringLiteral("the note %1 at %2,%3 %4x%5 leaves the window")
+                      .arg(quoted(note->text()))
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(at.width())
+                      .arg(at.height());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w == note || isAncestor(note, w) || partOfComposite(w)) continue;
+        QList<QRect> texts;  // in w's coordinates
+        QString what = LayoutCheck::nameOf(w);
+        if (qobject_cast<const LineSketch*>(w)) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (!l->pixmap().isNull() || l->text().isEmpty()) continue;
+            texts << labelInk(l);
+        } else if (const auto* frame = qobject_cast<const CaptionFrame*>(w)) {
+            if (frame->title().isEmpty()) continue;
+            texts << inkOf(frame->captionFont(), frame->title(), frame->captionRect(), Qt::AlignCenter);
+            what = QStringLiteral("the caption of frame %1").arg(what);
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i) texts << bar->tabRect(i);
+        } else if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                   qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w)) {
+            texts << w->rect();
+        } else if (w->focusPolicy() & Qt::TabFocus) {
+            if (w == own) continue;  // a tool slot: its note may stand in it
+            texts << w->rect();
+        }
+        for (const QRect& t : texts) {
+            if (t.isEmpty()) continue;
+            const QRect text = toWindow(w, window, t);
+            if (!clear.intersects(text)) continue;
+            faults << QStringLiteral("the note %1 lies on %2 (%3 px clear, %4 wanted)")
+                          .arg(quoted(note->text()), what)
+                          .arg(std::max(0, clearBetween(at, text)))
+                          .arg(kTextClear);
+            break;
+        }
+    }
+    return faults;
+}
+
 void LayoutCheck::checkTexts(QStringList& faults) const {
     const auto report = [&](const QWidget* w, const QString& kind, const QString& text, Shortfall s) {
         if (!s.any()) return;
