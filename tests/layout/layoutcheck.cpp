@@ -543,6 +543,7 @@ QStringList LayoutCheck::run() {
     QStringList faults;
     checkTexts(faults);
     checkPlaces(faults);
+    faults << noteFaults(window_, window_->focusWidget());
     return faults;
 }
 
@@ -706,12 +707,8 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
     for (QWidget* w : window_->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         // The note of a refused press stands over the window until the next
-        // key or click, as a tool tip would; it only has to stay inside it.
-        if (w == shownRefusal(window_)) {
-            if (!window_->rect().contains(w->geometry()))
-                faults << QStringLiteral("the note %1 leaves the window").arg(quoted(static_cast<QLabel*>(w)->text()));
-            continue;
-        }
+        // key or click, as a tool tip would; noteFaults() looks at it.
+        if (w == shownRefusal(window_)) continue;
         const Role role = roleOf(w);
         if (role == Role::None) continue;
         QRect shown = w->rect();

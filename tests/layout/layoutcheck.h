@@ -13,7 +13,9 @@
 // - no two controls lie on each other;
 // - no control crosses the border or caption of a frame, and every control
 //   stays inside the widget it stands on;
-// - no line of a sketch crosses a label's text.
+// - no line of a sketch crosses a label's text;
+// - the note of a refused press hides no text, 2 px clear (noteFaults(), the
+//   control with the keyboard as its own).
 // And every text keeps clear space around it:
 // - a label's text 2 px from other controls and stacked texts, 4 px from a
 //   text beside it on its line;
