@@ -2,6 +2,7 @@
 // shows, where the keyboard goes, and when the note goes again.
 #include <QAccessible>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
+#include "layoutcheck.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -56,6 +58,8 @@ private slots:
     void noteStandsBesideItsControlInsideTheWindow();
     void noteTakesTheFirstFreeSide_data();
     void noteTakesTheFirstFreeSide();
+    void noteStandsInAControlThatShowsNoText();
+    void noteCoversLeastWhereNothingIsFree();
     void noteGoesAtTheNextKeyOrClick();
     void tooLargeAtTheLargestInputRead();
     void heldInSinglePrecision();
@@ -221,8 +225,8 @@ void TestRefusal::fractionParts() {
     QCOMPARE(QStringLiteral("%1 %2 %3").arg(f->whole).arg(f->numerator).arg(f->denominator), value);
 }
 
-// Right of the box where there is room, else left, else below; never over
-// the box itself and never past the window's edge.
+// Right of the box where there is room, else left; never over the box
+// itself and never past the window's edge.
 void TestRefusal::noteStandsBesideItsControlInsideTheWindow() {
     Sample s;
     s.show();
@@ -236,60 +240,158 @@ void TestRefusal::noteStandsBesideItsControlInsideTheWindow() {
         QVERIFY2(s.rect().contains(note->geometry()), qPrintable(c->objectName()));
         QVERIFY2(!note->geometry().intersects(c->geometry()), qPrintable(c->objectName()));
         QVERIFY(note->width() >= note->fontMetrics().horizontalAdvance(note->text()));
+        const QStringList covers = test::noteFaults(&s, c);
+        QVERIFY2(covers.isEmpty(), qPrintable(covers.join(QStringLiteral("; "))));
     }
     refuse(s.left, notes::number());
-    QCOMPARE(shownRefusal(&s)->x(), s.left->geometry().right() + 4);  // right of it
+    QCOMPARE(shownRefusal(&s)->x(), s.left->geometry().right() + 3);  // right of it, 2 px clear
     refuse(s.right, notes::number());
-    QVERIFY(shownRefusal(&s)->y() > s.right->geometry().bottom());  // no room to the right: below
+    QVERIFY(shownRefusal(&s)->geometry().right() < s.right->x());  // no room to the right: left
     // One note per window: the latest.
     QCOMPARE(s.findChildren<QLabel*>(QStringLiteral("refusalNote")).size(), 1);
 }
 
-// The note covers nothing the user reads or types into: it takes the first
-// side of right, below, left and above that is free of other boxes, buttons
-// and label texts, and with none free, the one that covers least.
+namespace {
+
+// Where the note at `n` stands to the box at `b`: beside it, 2 px clear
+// ("right", "left", "below", "above"), further out on its line ("right,
+// further"), in it ("inside"), or elsewhere ("near").
+QString placeOf(const QRect& n, const QRect& b) {
+    if (b.contains(n)) return QStringLiteral("inside");
+    const bool level = n.bottom() >= b.top() && n.top() <= b.bottom();
+    const bool columns = n.right() >= b.left() && n.left() <= b.right();
+    if (level && n.left() == b.right() + 3) return QStringLiteral("right");
+    if (level && n.right() == b.left() - 3) return QStringLiteral("left");
+    if (columns && n.top() == b.bottom() + 3) return QStringLiteral("below");
+    if (columns && n.bottom() == b.top() - 3) return QStringLiteral("above");
+    if (level && n.left() > b.right()) return QStringLiteral("right, further");
+    return QStringLiteral("near");
+}
+
+}  // namespace
+
+// The note hides nothing the user reads or types into: it takes the first
+// side of right, left, below and above that is free of other boxes, buttons,
+// label texts and frame captions (its own frame's too), 2 px clear; then a
+// place right of the box past a unit, never past another box; then, wrapped
+// to more lines, the same sides; then the nearest free place.
 void TestRefusal::noteTakesTheFirstFreeSide_data() {
     // clang-format off
-    QTest::addColumn<QString>("taken");  // the sides where a control stands
-    QTest::addColumn<QString>("side");   // where the note goes
-    QTest::newRow("free") << "" << "right";
-    QTest::newRow("a label right") << "right" << "below";
-    QTest::newRow("a label right, a button below") << "right below" << "left";
-    QTest::newRow("only above free") << "right below left" << "above";
-    QTest::newRow("a label's blank part right") << "blank" << "right";
-    QTest::newRow("all taken: least covered") << "right below left above" << "above";
+    QTest::addColumn<QString>("taken");  // what stands around the box
+    QTest::addColumn<QString>("place");  // where the note goes
+    QTest::addColumn<QString>("form");   // "line", "wrapped" or "tight" (one line, no room above and below)
+    QTest::newRow("free") << "" << "right" << "line";
+    QTest::newRow("a label right") << "label-right" << "left" << "line";
+    QTest::newRow("a label's blank part right") << "blank-right" << "right" << "line";
+    QTest::newRow("a label right, a box left") << "label-right box-left" << "below" << "line";
+    QTest::newRow("only above free") << "label-right box-left button-below" << "above" << "line";
+    QTest::newRow("its frame's caption above")
+        << "wall-right box-left button-below caption-above" << "near" << "line";
+    QTest::newRow("a unit right, the rest taken")
+        << "unit-right box-left button-below box-above" << "right, further" << "line";
+    QTest::newRow("a unit and a box right, the rest taken")
+        << "unit-right box-after-unit box-left button-below box-above" << "near" << "line";
+    QTest::newRow("a narrow room right") << "box-far-right box-left button-below box-above" << "right" << "wrapped";
+    QTest::newRow("hemmed in") << "wall-right wall-left button-below box-above" << "near" << "line";
+    QTest::newRow("a low room below") << "wall-right wall-left box-above low-button-below" << "below" << "tight";
     // clang-format on
 }
 
 void TestRefusal::noteTakesTheFirstFreeSide() {
     QFETCH(QString, taken);
-    QFETCH(QString, side);
+    QFETCH(QString, place);
+    QFETCH(QString, form);
+    const QStringList around = taken.split(u' ', Qt::SkipEmptyParts);
     QWidget w;
     w.resize(500, 300);
-    QLineEdit* box = makeBox(&w, QStringLiteral("box"), {3000, 2100, 1200, 300});  // 200,140 80x20
-    const QRect b = box->geometry();
-    if (taken.contains(QStringLiteral("right")))
-        makeLabel(&w, QStringLiteral("r"), QStringLiteral("输入实际三针直径"),
-                  {b.right() * 15 + 60, b.y() * 15, 2400, 300});
-    if (taken.contains(QStringLiteral("blank")))  // text far to the right, its blanks beside the box
-        makeLabel(&w, QStringLiteral("r"), QStringLiteral("螺距"), {b.right() * 15 + 60, b.y() * 15, 4200, 300},
-                  Qt::AlignRight);
-    if (taken.contains(QStringLiteral("below")))
-        makeButton(&w, QStringLiteral("d"), QStringLiteral("计 算"), {b.x() * 15, (b.bottom() + 4) * 15, 1200, 375});
-    if (taken.contains(QStringLiteral("left")))
-        makeBox(&w, QStringLiteral("l"), {(b.x() - 100) * 15, b.y() * 15, 1350, 300});
-    if (taken.contains(QStringLiteral("above")))  // a narrow label: it covers least
-        makeLabel(&w, QStringLiteral("a"), QStringLiteral("分"), {b.x() * 15, (b.y() - 22) * 15, 300, 285});
+    // The box at 200,140, 80x20; in its frame where the frame's caption
+    // stands right above it.
+    QWidget* holder = &w;
+    if (around.contains(QStringLiteral("caption-above"))) {
+        holder =
+            makeFrame(&w, QStringLiteral("frame"), QStringLiteral("外螺纹三针测量M值参数"), {2250, 1800, 3750, 1200});
+        QVERIFY(holder->geometry().topLeft() == QPoint(150, 120));
+    }
+    const QPoint at = QPoint(200, 140) - holder->mapTo(&w, QPoint(0, 0));
+    QLineEdit* box = makeBox(holder, QStringLiteral("box"), {at.x() * 15, at.y() * 15, 1200, 300});
+    const QRect b(box->mapTo(&w, QPoint(0, 0)), box->size());
+    QCOMPARE(b, QRect(200, 140, 80, 20));
+    const auto px = [](int x, int y, int width, int height) { return Tw{x * 15, y * 15, width * 15, height * 15}; };
+    if (around.contains(QStringLiteral("label-right")))
+        makeLabel(&w, QStringLiteral("r"), QStringLiteral("输入实际三针直径"), px(284, 140, 160, 20));
+    if (around.contains(QStringLiteral("blank-right")))  // text far to the right, its blanks beside the box
+        makeLabel(&w, QStringLiteral("r"), QStringLiteral("螺距"), px(284, 140, 200, 20), Qt::AlignRight);
+    if (around.contains(QStringLiteral("unit-right")))
+        makeLabel(&w, QStringLiteral("unit"), QStringLiteral("mm"), px(284, 140, 20, 20));
+    if (around.contains(QStringLiteral("box-after-unit"))) makeBox(&w, QStringLiteral("after"), px(308, 140, 80, 20));
+    if (around.contains(QStringLiteral("box-far-right"))) makeBox(&w, QStringLiteral("far"), px(330, 140, 80, 20));
+    if (around.contains(QStringLiteral("box-left"))) makeBox(&w, QStringLiteral("l"), px(100, 140, 96, 20));
+    if (around.contains(QStringLiteral("wall-right"))) makeBox(&w, QStringLiteral("wr"), px(284, 110, 100, 80));
+    if (around.contains(QStringLiteral("wall-left"))) makeBox(&w, QStringLiteral("wl"), px(96, 110, 100, 80));
+    if (around.contains(QStringLiteral("button-below")))
+        makeButton(&w, QStringLiteral("d"), QStringLiteral("计 算"), px(200, 164, 80, 25));
+    if (around.contains(QStringLiteral("box-above"))) makeBox(&w, QStringLiteral("a"), px(200, 111, 80, 25));
+    if (around.contains(QStringLiteral("low-button-below")))  // 17 px free below the box, 2 px clear of both
+        makeButton(&w, QStringLiteral("d"), QStringLiteral("计 算"), px(200, 181, 80, 25));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     refuse(box, notes::number());
+    const QLabel* note = shownRefusal(&w);
+    QCOMPARE(placeOf(note->geometry(), b), place);
+    // A roomy note keeps a pixel above and below its line (its border, its
+    // padding); a tight one none.
+    const bool tight = note->height() < note->fontMetrics().height() + 4;
+    QCOMPARE(note->wordWrap() ? QStringLiteral("wrapped")
+             : tight          ? QStringLiteral("tight")
+                              : QStringLiteral("line"),
+             form);
+    QCOMPARE(note->text(), notes::number());
+    const QStringList covers = test::noteFaults(&w, box);
+    QVERIFY2(covers.isEmpty(), qPrintable(covers.join(QStringLiteral("; "))));
+}
+
+// A control that shows no text of its own (a tool slot), hemmed in by
+// others, holds its note itself; a box never does.
+void TestRefusal::noteStandsInAControlThatShowsNoText() {
+    QWidget w;
+    w.resize(360, 260);
+    // Three rows of three panels, 10 px apart: no room between them.
+    QList<QFrame*> panels;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            auto* panel = new QFrame(&w);
+            panel->setObjectName(QStringLiteral("OLE%1").arg(row * 3 + column));
+            panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            panel->setFocusPolicy(Qt::StrongFocus);
+            panel->setGeometry(10 + column * 115, 10 + row * 82, 105, 72);
+            panels << panel;
+        }
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QFrame* middle = panels[4];
+    refuse(middle, notes::noProgram());
     const QRect n = shownRefusal(&w)->geometry();
-    const QString at = n.left() > b.right()   ? QStringLiteral("right")
-                       : n.top() > b.bottom() ? QStringLiteral("below")
-                       : n.right() < b.left() ? QStringLiteral("left")
-                       : n.bottom() < b.top() ? QStringLiteral("above")
-                                              : QStringLiteral("on the box");
-    QCOMPARE(at, side);
+    QCOMPARE(placeOf(n, middle->geometry()), QStringLiteral("inside"));
+    const QStringList covers = test::noteFaults(&w, middle);
+    QVERIFY2(covers.isEmpty(), qPrintable(covers.join(QStringLiteral("; "))));
+}
+
+// With no free place in the window, the note takes the place that covers
+// least, still inside the window and off its own box.
+void TestRefusal::noteCoversLeastWhereNothingIsFree() {
+    QWidget w;
+    w.resize(200, 100);
+    QLineEdit* box = makeBox(&w, QStringLiteral("box"), {1500, 600, 1200, 300});           // 100,40 80x20
+    makeButton(&w, QStringLiteral("all"), QStringLiteral("计 算"), {0, 0, 1500, 1500});    // 0,0 100x100
+    makeButton(&w, QStringLiteral("top"), QStringLiteral("清 除"), {1500, 0, 1500, 570});  // 100,0 100x38
+    makeLabel(&w, QStringLiteral("under"), QStringLiteral("一二三四五六"), {1500, 1140, 1500, 300});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    refuse(box, notes::number());
+    const QLabel* note = shownRefusal(&w);
+    QVERIFY(w.rect().contains(note->geometry()));
+    QVERIFY(!note->geometry().intersects(box->geometry()));
+    QVERIFY(!test::noteFaults(&w, box).isEmpty());
 }
 
 void TestRefusal::noteGoesAtTheNextKeyOrClick() {
@@ -390,7 +492,8 @@ void TestRefusal::heldInSinglePrecision() {
 }
 
 // Enter may press a default button of a page that is not in front: the
-// refusal shows the page of its box, which takes the keyboard.
+// refusal shows the page of its box, which takes the keyboard. The note goes
+// with its page.
 void TestRefusal::pageOfTheControlComesForward() {
     QWidget w;
     w.resize(300, 200);
@@ -406,6 +509,10 @@ void TestRefusal::pageOfTheControlComesForward() {
     QCOMPARE(tabs->currentIndex(), 1);
     test::WindowProbe p(&w);
     QVERIFY2(p.refused(QStringLiteral("behind"), notes::positive()), p.why());
+    // Its page going behind without a key or a click (a screen reader's
+    // tab) takes the note away: it would stand over the other page.
+    tabs->setCurrentIndex(0);
+    QVERIFY(!shownRefusal(&w));
 }
 
 // A refused press leaves no answer of an earlier press beside its inputs:

@@ -543,6 +543,55 @@ QStringList LayoutCheck::run() {
     QStringList faults;
     checkTexts(faults);
     checkPlaces(faults);
+    faults << noteFaults(window_, window_->focusWidget());
+    return faults;
+}
+
+QStringList noteFaults(QWidget* window, const QWidget* own) {
+    QLabel* note = shownRefusal(window);
+    if (!note) return {};
+    const QRect at = toWindow(note, window, note->rect());
+    const QRect clear = at.adjusted(-kTextClear, -kTextClear, kTextClear, kTextClear);
+    QStringList faults;
+    if (!window->rect().contains(at))
+        faults << QStringLiteral("the note %1 at %2,%3 %4x%5 leaves the window")
+                      .arg(quoted(note->text()))
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(at.width())
+                      .arg(at.height());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w == note || isAncestor(note, w) || partOfComposite(w)) continue;
+        QList<QRect> texts;  // in w's coordinates
+        QString what = LayoutCheck::nameOf(w);
+        if (qobject_cast<const LineSketch*>(w)) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (!l->pixmap().isNull() || l->text().isEmpty()) continue;
+            texts << labelInk(l);
+        } else if (const auto* frame = qobject_cast<const CaptionFrame*>(w)) {
+            if (frame->title().isEmpty()) continue;
+            texts << inkOf(frame->captionFont(), frame->title(), frame->captionRect(), Qt::AlignCenter);
+            what = QStringLiteral("the caption of frame %1").arg(what);
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i) texts << bar->tabRect(i);
+        } else if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                   qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w)) {
+            texts << w->rect();
+        } else if (w->focusPolicy() & Qt::TabFocus) {
+            if (w == own) continue;  // a tool slot: its note may stand in it
+            texts << w->rect();
+        }
+        for (const QRect& t : texts) {
+            if (t.isEmpty()) continue;
+            const QRect text = toWindow(w, window, t);
+            if (!clear.intersects(text)) continue;
+            faults << QStringLiteral("the note %1 lies on %2 (%3 px clear, %4 wanted)")
+                          .arg(quoted(note->text()), what)
+                          .arg(std::max(0, clearBetween(at, text)))
+                          .arg(kTextClear);
+            break;
+        }
+    }
     return faults;
 }
 
@@ -658,12 +707,8 @@ void LayoutCheck::checkPlaces(QStringList& faults) {
     for (QWidget* w : window_->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         // The note of a refused press stands over the window until the next
-        // key or click, as a tool tip would; it only has to stay inside it.
-        if (w == shownRefusal(window_)) {
-            if (!window_->rect().contains(w->geometry()))
-                faults << QStringLiteral("the note %1 leaves the window").arg(quoted(static_cast<QLabel*>(w)->text()));
-            continue;
-        }
+        // key or click, as a tool tip would; noteFaults() looks at it.
+        if (w == shownRefusal(window_)) continue;
         const Role role = roleOf(w);
         if (role == Role::None) continue;
         QRect shown = w->rect();

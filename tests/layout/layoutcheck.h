@@ -13,7 +13,9 @@
 // - no two controls lie on each other;
 // - no control crosses the border or caption of a frame, and every control
 //   stays inside the widget it stands on;
-// - no line of a sketch crosses a label's text.
+// - no line of a sketch crosses a label's text;
+// - the note of a refused press hides no text, 2 px clear (noteFaults(), the
+//   control with the keyboard as its own).
 // And every text keeps clear space around it:
 // - a label's text 2 px from other controls and stacked texts, 4 px from a
 //   text beside it on its line;
@@ -72,5 +74,18 @@ private:
     // Per visible widget, the text its places were last checked with.
     QHash<const QWidget*, QString> placed_;
 };
+
+// What the note of a refused press (or a print, a tool slot, a pair without
+// data) lies on in `window`: the note, 2 px around it, may cover empty
+// background and the lines of frames, but no text the user reads and no
+// control the user reads or works: every box, combo box, list, text area,
+// button, option and anything else that takes the keyboard (a tool slot)
+// counts whole; a label by its text, a frame by its caption, a tab row by
+// its tabs. Pictures and sketches count as nothing. `own`, the control the
+// note speaks of, counts too, but for one that is no box, list, button or
+// label (a tool slot), which may hold its note. Besides, the note stays
+// inside the window. One fault a control; empty when no note shows or it
+// covers nothing.
+QStringList noteFaults(QWidget* window, const QWidget* own = nullptr);
 
 }  // namespace quorvil::test

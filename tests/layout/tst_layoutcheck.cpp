@@ -1,5 +1,6 @@
 // The layout check itself, on small made-up windows: it must see a text
 // standing a pixel too close, and let one at the wanted distance pass.
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 
 #include "common/ui/captionframe.h"
 #include "common/ui/controls.h"
+#include "common/ui/refusal.h"
 #include "layoutcheck.h"
 #include "uitest.h"
 
@@ -117,6 +119,53 @@ private slots:
         QVERIFY(faultsOf(w.get()).join(u'\n').contains(QStringLiteral("from the border at its ends")));
         b->resize(b->width() + 20, 30);
         QCOMPARE(faultsOf(w.get()), QStringList());
+    }
+
+    // A note walked away from a label's text, a pixel at a time: the first
+    // place that passes leaves exactly 2 px clear of the text's ink.
+    void noteBesideLabelKeepsTwoPixels() {
+        QLabel* label = nullptr;
+        auto w = windowWithLabel(label);
+        QLineEdit* box = makeBox(w.get(), QStringLiteral("box"), {600, 1800, 900, 300});
+        w->show();
+        refuse(box, notes::number());
+        QLabel* note = shownRefusal(w.get());
+        QVERIFY(note);
+        QString lastFault;
+        bool passed = false;
+        for (int x = 40; x < 120 && !passed; ++x) {
+            note->move(x, 40);
+            const QStringList faults = test::noteFaults(w.get(), box);
+            if (faults.isEmpty())
+                passed = true;
+            else
+                lastFault = faults.join(u'\n');
+        }
+        QVERIFY(passed);
+        QVERIFY2(lastFault.contains(QStringLiteral("lies on unit (1 px clear, 2 wanted)")), qPrintable(lastFault));
+    }
+
+    // A note on a box counts, its own box too; on its own tool slot (a
+    // control that shows no text) it may stand, not on another.
+    void noteOnAControl() {
+        auto w = std::make_unique<QWidget>();
+        w->resize(300, 200);
+        QLineEdit* box = makeBox(w.get(), QStringLiteral("box"), {300, 300, 1500, 300});  // 20,20 100x20
+        auto* slot = new QFrame(w.get());
+        slot->setObjectName(QStringLiteral("OLE1"));
+        slot->setFocusPolicy(Qt::StrongFocus);
+        slot->setGeometry(20, 80, 100, 60);
+        w->show();
+        refuse(box, notes::number());
+        QLabel* note = shownRefusal(w.get());
+        QVERIFY(note);
+        note->move(30, 22);
+        QVERIFY(test::noteFaults(w.get(), box).join(u'\n').contains(QStringLiteral("lies on box")));
+        note->move(30, 90);
+        QVERIFY(test::noteFaults(w.get(), box).join(u'\n').contains(QStringLiteral("lies on OLE1")));
+        QCOMPARE(test::noteFaults(w.get(), slot), QStringList());
+        note->move(250, 90);
+        QVERIFY(test::noteFaults(w.get(), box).join(u'\n').contains(QStringLiteral("leaves the window")));
     }
 };
 

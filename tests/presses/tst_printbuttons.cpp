@@ -1,17 +1,23 @@
 // Every print button of every window, pressed on its page in front while
 // printing cannot work (the print module is missing): the note that says
 // so stands at the button pressed, which has the keyboard, on the page the
-// user sees; never at another button or on a page behind.
+// user sees; never at another button or on a page behind, and never on
+// another control's text.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
 
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
+#include "layoutcheck.h"
 #include "presses.h"
 #include "shell/windows.h"
 #include "uitest.h"
@@ -43,6 +49,13 @@ void showPageOf(QWidget* control) {
 
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
+// The pixels between two rectangles, the longer of across and down; 0 where
+// they touch or overlap.
+int apart(const QRect& a, const QRect& b) {
+    return std::max(
+        {0, a.left() - b.right() - 1, b.left() - a.right() - 1, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
+}
+
 }  // namespace
 
 void TestPrintButtons::initTestCase() {
@@ -63,6 +76,10 @@ void TestPrintButtons::failureStandsAtThePressedButton() {
     QFETCH(QString, window);
     static const QRegularExpression caption(QStringLiteral("^打\\s*印$"));
     QPointer<QWidget> w = openWindow(window);
+    // Closed also when a check fails: the next row opens it afresh.
+    const auto closeIt = qScopeGuard([&] {
+        if (w) w->close();
+    });
     QVERIFY(QTest::qWaitForWindowActive(w));
     QList<QPushButton*> prints;
     for (QPushButton* b : w->findChildren<QPushButton*>())
@@ -79,11 +96,19 @@ void TestPrintButtons::failureStandsAtThePressedButton() {
         // At the pressed button, on the page in front.
         QVERIFY2(b->isVisible(), qPrintable(name + QStringLiteral(": its page went behind")));
         QCOMPARE(QApplication::focusWidget(), b);
-        const QRect beside = inWindow(b).adjusted(-4, -4, 4, 4);
-        QVERIFY2(beside.intersects(inWindow(note)), qPrintable(name + QStringLiteral(": the note is elsewhere")));
+        // Beside it where there is room, near it where the window leaves
+        // none: never nearer to another button.
+        const int off = apart(inWindow(b), inWindow(note));
+        QVERIFY2(off <= 64, qPrintable(name + QStringLiteral(": the note is %1 px away").arg(off)));
+        for (const QAbstractButton* other : w->findChildren<QAbstractButton*>())
+            if (other != b && other->isVisible())
+                QVERIFY2(apart(inWindow(other), inWindow(note)) >= off,
+                         qPrintable(name + QStringLiteral(": the note is nearer to ") + other->objectName()));
+        // Beside it, the note hides no caption, list entry or box.
+        const QStringList covers = noteFaults(w, b);
+        QVERIFY2(covers.isEmpty(), qPrintable(name + QStringLiteral(": ") + covers.join(QStringLiteral("; "))));
         QTest::keyClick(b, Qt::Key_Escape);  // the note goes at the next key
     }
-    w->close();
 }
 
 void TestPrintButtons::cleanupTestCase() {

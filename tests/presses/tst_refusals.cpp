@@ -3,11 +3,13 @@
 // empty, so no answer of the good press stands beside the bad input; the
 // inputs keep what the user typed and every other box its text; the
 // keyboard is in the offending box with its text selected, and the note
-// beside it says what is wanted.
+// beside it says what is wanted, hiding no other control's text.
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "layoutcheck.h"
 #include "presses.h"
 #include "uitest.h"
 #include "windowtest.h"
@@ -49,6 +51,10 @@ void TestRefusals::refused() {
     QFETCH(QStringList, emptied);
     QVERIFY2(!emptied.isEmpty(), "a row names the press's result boxes");
     QPointer<QWidget> w = openWindow(window);
+    // Closed also when a check fails: the next row opens it afresh.
+    const auto closeIt = qScopeGuard([&] {
+        if (w) w->close();
+    });
     QVERIFY(QTest::qWaitForWindowExposed(w));
     WindowProbe p(w);
     p.run(good);
@@ -64,6 +70,9 @@ void TestRefusals::refused() {
     const QMap<QString, QString> typedIn = p.snapshot();
     p.step(bad.last());
     QVERIFY2(p.refused(at, note), p.why());
+    // The note hides nothing the user reads beside the box.
+    const QStringList covers = noteFaults(w, p.get<QWidget>(at));
+    QVERIFY2(covers.isEmpty(), qPrintable(covers.join(QStringLiteral("; "))));
     const QMap<QString, QString> after = p.snapshot();
     QStringList typed;
     for (const QString& s : bad)
@@ -83,7 +92,6 @@ void TestRefusals::refused() {
     // press changed nothing the user typed or picked.
     const QString changed = snapshotDifferences(after, before, emptied + typed);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
-    w->close();
 }
 
 QUORVIL_UI_TEST_MAIN(TestRefusals)

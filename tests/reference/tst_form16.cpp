@@ -7,6 +7,7 @@
 
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
+#include "layoutcheck.h"
 #include "reference/Form16.h"
 #include "reference/apiflange.h"
 #include "texttest.h"
@@ -204,6 +205,9 @@ void TestForm16::pairsWithoutData() {
     QVERIFY2(note->geometry().intersects(picked.adjusted(-8, -8, 8, 8)),
              qPrintable(QStringLiteral("note at %1,%2").arg(note->x()).arg(note->y())));
     QVERIFY(w->rect().contains(note->geometry()));
+    // And hides no box, option or caption there.
+    const QStringList covers = quorvil::test::noteFaults(w, option);
+    QVERIFY2(covers.isEmpty(), qPrintable(covers.join(QStringLiteral("; "))));
     QCOMPARE(QApplication::focusWidget(), p.get<QWidget>("Command11"));
 }
 

@@ -14,6 +14,7 @@
 
 #include "buildsettings.h"
 #include "common/ui/refusal.h"
+#include "layoutcheck.h"
 #include "shell/Form10.h"
 #include "shell/toolslot.h"
 #include "uitest.h"
@@ -104,14 +105,19 @@ void TestForm10::doubleClickStartsPackagedProgram() {
     QTRY_VERIFY(alive.isNull());
 }
 
-// A double-click that starts nothing says so beside the slot: an empty slot
-// of the reference build, and a packaged file that is no program.
+// A double-click that starts nothing says so beside the slot, hiding no
+// other slot or caption: an empty slot of the reference build, and a
+// packaged file that is no program.
 void TestForm10::doubleClickThatStartsNothingSaysSo() {
     if (!quorvil::build::kPackaged) {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
             p.doubleClick(s->objectName());
             const QLabel* note = quorvil::shownRefusal(w);
             QVERIFY2(note && note->text() == quorvil::notes::noProgram(), qPrintable(s->objectName()));
+            // Beside the slot or in it, not on a neighbouring slot or a caption.
+            const QStringList covers = quorvil::test::noteFaults(w, s);
+            QVERIFY2(covers.isEmpty(),
+                     qPrintable(s->objectName() + QStringLiteral(": ") + covers.join(QStringLiteral("; "))));
         }
     }
     auto* unstartable = new ToolSlot(w, QStringLiteral("OLE99"), QStringLiteral("试验"));
