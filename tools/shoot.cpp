@@ -4,7 +4,7 @@
 //   xvfb-run -a build/shoot out.png 13 w1=10 w2=1.5 click:Command1 tab:SSTab1=1
 // The window is given by its launch index or its class name (Form15), or
 // "main" / "main:TAB" for the main window.
-// Steps: NAME=TEXT types TEXT into the box NAME; click:NAME clicks it;
+// Steps: NAME=TEXT types TEXT into the box or editable list NAME; click:NAME clicks it;
 // pick:NAME=I picks entry I of a list; tab:NAME=I shows tab page I;
 // popup:NAME opens the drop-down list NAME; menu:NAME opens the right-click
 // menu of the box NAME; tabkey:N presses Tab N times where the keyboard is.
@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "no tabs %s\n", qPrintable(step));
         } else if (eq > 0) {
             auto* box = w->findChild<QLineEdit*>(step.left(eq));
+            if (auto* c = w->findChild<QComboBox*>(step.left(eq)); !box && c && c->isEditable()) box = c->lineEdit();
             if (box) {
                 box->clear();
                 QTest::keyClicks(box, step.mid(eq + 1));
