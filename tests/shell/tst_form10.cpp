@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "buildsettings.h"
 #include "common/ui/refusal.h"
 #include "layoutcheck.h"
@@ -54,6 +56,17 @@ QRect inkOf(QSize size, const QFont& font, QRect area, int flags, const QString&
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x - 20, y - 20, 1, 1);
     return ink;
+}
+
+// True when `start` starts a slot's program of the packaged build: the
+// program writes the marker file it is told of.
+bool startsProgram(const std::function<void()>& start) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return false;
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    qputenv("QUORVIL_TEST_MARKER", marker.toLocal8Bit());
+    start();
+    return QTest::qWaitFor([&] { return QFile::exists(marker); }, 20000);
 }
 
 }  // namespace
@@ -177,15 +190,10 @@ void TestForm10::slotsFromTheKeyboard() {
         QVERIFY2(p.refused(QStringLiteral("OLE99"), quorvil::notes::noStart()), p.why());
     }
     if (quorvil::build::kPackaged) {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString marker = dir.filePath(QStringLiteral("started"));
-        qputenv("QUORVIL_TEST_MARKER", marker.toLocal8Bit());
         auto* slot = p.get<ToolSlot>(QStringLiteral("OLE5"));
         QVERIFY(slot->isFilled());
         slot->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(slot, Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        QVERIFY(startsProgram([&] { QTest::keyClick(slot, Qt::Key_Space); }));
         QVERIFY(!quorvil::shownRefusal(w));
     } else {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
@@ -230,12 +238,7 @@ void TestForm10::slotsForAScreenReader() {
     press(unstartable);
     QVERIFY2(p.refused(QStringLiteral("OLE99"), quorvil::notes::noStart()), p.why());
     if (quorvil::build::kPackaged) {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString marker = dir.filePath(QStringLiteral("started"));
-        qputenv("QUORVIL_TEST_MARKER", marker.toLocal8Bit());
-        press(english);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        QVERIFY(startsProgram([&] { press(english); }));
     } else {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
             if (s == unstartable) continue;
