@@ -2,7 +2,7 @@
 // printing cannot work (the print module is missing): the note that says
 // so stands at the button pressed, which has the keyboard, on the page the
 // user sees; never at another button or on a page behind, and never on
-// another control's text.
+// another control's text. Nor is the note of a page that went.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -108,6 +108,14 @@ void TestPrintButtons::failureStandsAtThePressedButton() {
         const QStringList covers = noteFaults(w, b);
         QVERIFY2(covers.isEmpty(), qPrintable(name + QStringLiteral(": ") + covers.join(QStringLiteral("; "))));
         QTest::keyClick(b, Qt::Key_Escape);  // the note goes at the next key
+        // A page that went says so at the button, in a longer line (the
+        // queue of the test command's own print system), hiding nothing
+        // either.
+        showNote(b, notes::sentToPrinter(QStringLiteral("QuorvilPDF")));
+        const QStringList sentCovers = noteFaults(w, b);
+        QVERIFY2(sentCovers.isEmpty(),
+                 qPrintable(name + QStringLiteral(", sent: ") + sentCovers.join(QStringLiteral("; "))));
+        QTest::keyClick(b, Qt::Key_Escape);
     }
 }
 
