@@ -39,14 +39,6 @@ private:
 
 namespace {
 
-// Brings forward every tab page that holds `control`, as the user would.
-void showPageOf(QWidget* control) {
-    for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
-        if (auto* tabs = qobject_cast<TabContainer*>(w->parentWidget()))
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->page(i) == w) tabs->setCurrentIndex(i);
-}
-
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 // The pixels between two rectangles, the longer of across and down; 0 where
@@ -86,7 +78,7 @@ void TestPrintButtons::failureStandsAtThePressedButton() {
         if (caption.match(b->text()).hasMatch()) prints << b;
     for (QPushButton* b : prints) {
         const QString name = b->objectName();
-        showPageOf(b);
+        showPagesOf(b);
         QVERIFY2(b->isVisible(), qPrintable(name));
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         ++pressed_;

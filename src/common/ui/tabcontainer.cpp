@@ -62,4 +62,11 @@ void TabContainer::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &painter, this);
 }
 
+void showPagesOf(QWidget* control) {
+    for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<TabContainer*>(w->parentWidget()))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->page(i) == w) tabs->setCurrentIndex(i);
+}
+
 }  // namespace quorvil

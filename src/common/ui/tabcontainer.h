@@ -39,4 +39,8 @@ private:
     std::vector<QWidget*> pages_;
 };
 
+// Brings forward every tab page that holds `control`, as the user would
+// pick them, so that it shows.
+void showPagesOf(QWidget* control);
+
 }  // namespace quorvil
