@@ -283,13 +283,16 @@ private:
         setPlace({QRect(QPoint(x, y), size), roomy.front()});
     }
 
-    // True for a control that shows a text the note would hide: a box, a
-    // combo box, a list or text area, a button or an option, a label.
-    static bool showsText(const QWidget* w) {
+    // True for a control the user reads or works as a whole: a box, a combo
+    // box, a list or text area, a button or an option.
+    static bool isControl(const QWidget* w) {
         return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-               qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-               qobject_cast<const QLabel*>(w);
+               qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
     }
+
+    // True for a control that shows a text the note would hide: a control,
+    // or a label.
+    static bool showsText(const QWidget* w) { return isControl(w) || qobject_cast<const QLabel*>(w); }
 
     void setPlace(const Place& p) {
         setLook(p.shape.tight);
@@ -463,9 +466,7 @@ private:
                              .adjusted(0, -kInkReach, 0, kInkReach);
             } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
                 for (int i = 0; i < bar->count(); ++i) texts << bar->tabRect(i);
-            } else if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-                       qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-                       (w->focusPolicy() & Qt::TabFocus)) {
+            } else if (isControl(w) || (w->focusPolicy() & Qt::TabFocus)) {
                 texts << w->rect();
                 text = false;
             }
