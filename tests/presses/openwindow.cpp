@@ -7,6 +7,20 @@
 
 namespace quorvil::test {
 
+namespace {
+
+QString classNameOf(const WindowEntry& e) {
+    return QString::fromLatin1(e.className.data(), qsizetype(e.className.size()));
+}
+
+}  // namespace
+
+QStringList toolWindowNames() {
+    QStringList names;
+    for (const WindowEntry& e : kWindows) names << classNameOf(e);
+    return names;
+}
+
 QWidget* openWindow(const QString& className) {
     if (className == QStringLiteral("Form1")) {
         auto* main = new Form1();
@@ -15,8 +29,7 @@ QWidget* openWindow(const QString& className) {
         return main;
     }
     for (const WindowEntry& e : kWindows)
-        if (QString::fromLatin1(e.className.data(), qsizetype(e.className.size())) == className)
-            return launchToolWindow(e.launchIndex);
+        if (classNameOf(e) == className) return launchToolWindow(e.launchIndex);
     qFatal("no window %s", qPrintable(className));
 }
 

@@ -88,6 +88,10 @@ inline PressCases allPresses() {
     return all;
 }
 
+// The class names of the tool windows ("Form2" … "Form22"), in the order of
+// the window table.
+QStringList toolWindowNames();
+
 // Opens the window of a class name ("Form13"; "Form1" is the main window).
 QWidget* openWindow(const QString& className);
 

@@ -13,7 +13,6 @@
 #include "common/ui/keyboard.h"
 #include "common/ui/tabcontainer.h"
 #include "presses.h"
-#include "shell/windows.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -165,10 +164,7 @@ void TestEnter::tabFollowsTheEye() {
 void TestEnter::tabGoesRoundEveryPage_data() {
     QTest::addColumn<QString>("window");
     QTest::newRow("Form1") << QStringLiteral("Form1");
-    for (const WindowEntry& e : kWindows) {
-        const QString name = QString::fromLatin1(e.className.data(), qsizetype(e.className.size()));
-        QTest::newRow(qPrintable(name)) << name;
-    }
+    for (const QString& name : toolWindowNames()) QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestEnter::tabGoesRoundEveryPage() {

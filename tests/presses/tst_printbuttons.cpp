@@ -19,7 +19,6 @@
 #include "common/ui/tabcontainer.h"
 #include "layoutcheck.h"
 #include "presses.h"
-#include "shell/windows.h"
 #include "uitest.h"
 
 using namespace quorvil;
@@ -58,10 +57,7 @@ void TestPrintButtons::initTestCase() {
 
 void TestPrintButtons::failureStandsAtThePressedButton_data() {
     QTest::addColumn<QString>("window");
-    for (const WindowEntry& e : kWindows) {
-        const QString name = QString::fromLatin1(e.className.data(), qsizetype(e.className.size()));
-        QTest::newRow(qPrintable(name)) << name;
-    }
+    for (const QString& name : toolWindowNames()) QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestPrintButtons::failureStandsAtThePressedButton() {
