@@ -1,7 +1,8 @@
 // A slip in how a window uses the kit: a press stages a box it does not name
-// as its result (WritePlan), or one control is given to two presses for
-// Enter (enterPresses). A slip is a fault of the program, never of what the
-// user typed, and a test that meets one must fail.
+// as its result (WritePlan), one control is given to two presses for Enter
+// (enterPresses), or a table row does not fit the boxes it fills. A slip is
+// a fault of the program, never of what the user typed, and a test that
+// meets one must fail.
 //
 // What a slip does is decided once for a whole program:
 // - Stop (qFatal): the program ends at once. Every test program stops, in
@@ -12,7 +13,8 @@
 //   close every open window, and all the user typed there, on one press.
 //   The cost is small: a box written by a press that does not name it shows
 //   the answer, but a later refusal of that press does not empty it; a
-//   control given to a second press keeps the first for Enter.
+//   control given to a second press keeps the first for Enter; a box a
+//   row has no text for shows "--".
 #pragma once
 
 class QString;

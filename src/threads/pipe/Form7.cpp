@@ -18,6 +18,7 @@
 #include "common/ui/lookuplist.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
+#include "common/ui/slip.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/viewtext.h"
 #include "common/ui/writeplan.h"
@@ -41,10 +42,14 @@ void showRow(QListWidget* list, std::vector<std::string> (*texts)(std::size_t), 
     if (!in.require(row.has_value(), list, notes::pickSize())) return;
     const std::vector<std::string> t = texts(std::size_t(*row));
     // The list holds the table's rows and the tab one box per text of a row:
-    // any other count is a fault of this window, never of what the user did.
-    if (t.size() != boxes.size()) qFatal("Form7: row %d gives %zu texts for %zu boxes", *row, t.size(), boxes.size());
+    // any other count is a slip of this window, never of what the user did.
+    // Where the slip does not stop the program, a box without a text shows
+    // "--".
+    if (t.size() != boxes.size())
+        slip(QStringLiteral("Form7: row %1 gives %2 texts for %3 boxes").arg(*row).arg(t.size()).arg(boxes.size()));
     WritePlan plan(in);
-    for (std::size_t i = 0; i < boxes.size(); ++i) plan.text(boxes[i], QString::fromStdString(t[i]));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        plan.text(boxes[i], i < t.size() ? std::optional(t[i]) : std::nullopt);
     in.commit(plan);
 }
 
