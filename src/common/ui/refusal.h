@@ -1,9 +1,8 @@
 // A press that cannot use what is typed refuses: it empties its own result
 // boxes, so that no answer stands beside an input it does not belong to,
 // gives the offending box the keyboard with its whole text selected, and
-// shows a short note beside it that names what is wanted. The note goes at
-// the next key or click. It is a label of the window, not a dialog, so the
-// user can type the correction at once and a screen reader reads it.
+// shows a short note beside it that names what is wanted (note.h, in the
+// words of notetexts.h).
 //
 //     Inputs in({w11, w12, w13});       // the boxes this press writes
 //     const auto d = in.positive(w1);   // "请输入数字" for "", "abc";
@@ -25,8 +24,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/note.h"
+#include "common/ui/notetexts.h"
+
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -35,46 +36,6 @@ class WritePlan;
 }
 
 namespace quorvil {
-
-namespace notes {
-QString number();                // "请输入数字": empty, letters, text after the number
-QString decimalPoint();          // a decimal comma typed for the point
-QString positive();              // "须大于0": a size, pitch, module, count or density
-QString denominator();           // "分母不能为0"
-QString tooLarge();              // "数值过大": beyond what can be computed with
-QString nonZero();               // "不能为0": a divisor that may be negative, but not 0
-QString aboveMinLoad();          // "须大于F1": a spring's maximum load
-QString belowMeanDiameter();     // "须小于D2": a spring's wire diameter
-QString belowInstalledHeight();  // "须小于H1": a spring's stroke
-QString overDiameter();          // "不能大于直径": flats wider apart than their disc
-QString pickSize();              // "请选择规格": a press that needs a size picked in a list
-QString noBrowser();             // "无法打开浏览器"
-QString noMail();                // "无法启动邮件程序"
-QString noStart();               // "无法启动该程序": a tool slot's program
-QString noProgram();             // "此版本未附带该程序": an empty tool slot
-// "无法打印：" and why ("找不到打印模块")
-QString noPrint(const QString& why);
-// "已发送至打印机：" and the queue that took the page
-QString sentToPrinter(const QString& queue);
-QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
-QString moduleTooLarge();  // "模数过大": a worm's module that leaves no root diameter
-QString notNegative();     // "不能为负": a part of a fraction, a spring's minimum load
-QString wholeCount();      // "须为正整数": a count of bolts
-QString angleRange();      // "须在0与180之间": a thread angle
-QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
-}  // namespace notes
-
-// Refuses at `control` (a box, an editable combo box or a button): it takes
-// the keyboard, a box's text is selected, and `note` shows beside it. A
-// second refusal in the same window replaces the first note.
-void refuse(QWidget* control, const QString& note);
-
-// Shows `note` beside `control` as a refusal does, but leaves the keyboard
-// where it is: what a press that worked has to say (where a page went).
-void showNote(QWidget* control, const QString& note);
-
-// The note `window` shows now, or nullptr.
-QLabel* shownRefusal(const QWidget* window);
 
 // The three parts of a mixed fraction, as a compound entry reads them.
 struct FractionParts {

@@ -1,0 +1,25 @@
+// The note a window shows beside one of its controls: a label of the
+// window, not a dialog, so the user can type the correction at once. It
+// stands where it hides no other control's text, and goes at the next key
+// or click.
+#pragma once
+
+class QLabel;
+class QString;
+class QWidget;
+
+namespace quorvil {
+
+// Refuses at `control` (a box, an editable combo box or a button): it takes
+// the keyboard, a box's text is selected, and `note` shows beside it. A
+// second refusal in the same window replaces the first note.
+void refuse(QWidget* control, const QString& note);
+
+// Shows `note` beside `control` as a refusal does, but leaves the keyboard
+// where it is: what a press that worked has to say (where a page went).
+void showNote(QWidget* control, const QString& note);
+
+// The note `window` shows now, or nullptr.
+QLabel* shownRefusal(const QWidget* window);
+
+}  // namespace quorvil

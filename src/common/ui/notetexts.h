@@ -1,0 +1,38 @@
+// The texts of the notes a window shows beside a control: what a refused
+// press asks for, and what a press that worked has to say. Short, in the
+// words a machinist uses, so that they fit beside a box.
+#pragma once
+
+#include <QString>
+
+namespace quorvil {
+
+namespace notes {
+QString number();                // "请输入数字": empty, letters, text after the number
+QString decimalPoint();          // a decimal comma typed for the point
+QString positive();              // "须大于0": a size, pitch, module, count or density
+QString denominator();           // "分母不能为0"
+QString tooLarge();              // "数值过大": beyond what can be computed with
+QString nonZero();               // "不能为0": a divisor that may be negative, but not 0
+QString aboveMinLoad();          // "须大于F1": a spring's maximum load
+QString belowMeanDiameter();     // "须小于D2": a spring's wire diameter
+QString belowInstalledHeight();  // "须小于H1": a spring's stroke
+QString overDiameter();          // "不能大于直径": flats wider apart than their disc
+QString pickSize();              // "请选择规格": a press that needs a size picked in a list
+QString noBrowser();             // "无法打开浏览器"
+QString noMail();                // "无法启动邮件程序"
+QString noStart();               // "无法启动该程序": a tool slot's program
+QString noProgram();             // "此版本未附带该程序": an empty tool slot
+// "无法打印：" and why ("找不到打印模块")
+QString noPrint(const QString& why);
+// "已发送至打印机：" and the queue that took the page
+QString sentToPrinter(const QString& queue);
+QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
+QString moduleTooLarge();  // "模数过大": a worm's module that leaves no root diameter
+QString notNegative();     // "不能为负": a part of a fraction, a spring's minimum load
+QString wholeCount();      // "须为正整数": a count of bolts
+QString angleRange();      // "须在0与180之间": a thread angle
+QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
+}  // namespace notes
+
+}  // namespace quorvil
