@@ -204,10 +204,15 @@ void Form6::Command4_Click() {
 
 void Form6::Command101_Click() {
     // Any part left empty counts as 0: 30°15′ without seconds, 0°30′ without
-    // degrees.
+    // degrees. The sign of an angle stands before its degrees and holds for
+    // the minutes and seconds too (-0 carries it: -0° 30′ is -0.5°); a minus
+    // before the minutes as well would flip them back (-8° -5′ -8″ gave
+    // -7.914 for -8.086), so minutes and seconds are never negative.
     Inputs in({c44});
     if (!anyTyped(in, {c1, c2, c3})) return;
     const auto d = in.part(c1), m = in.part(c2), sec = in.part(c3);
+    if (m) in.require(*m >= 0, c2, notes::notNegative());
+    if (sec) in.require(*sec >= 0, c3, notes::notNegative());
     if (!in.ok()) return;
     showResult(in, c44, degreesOfDms(*d, *m, *sec));
 }

@@ -26,9 +26,10 @@ struct InchRange {
 };
 std::optional<InchRange> inchRangeMillimetres(double a, double b);
 
-// (d + m/60) + s/3600, any of them fractional or negative. Negative
-// degrees carry the sign of the whole angle, as dmsOfDegrees writes it:
-// -7° 37′ 48″ is (-7 - 37/60) - 48/3600 = -7.63, and -0° 30′ is -0.5.
+// (d + m/60) + s/3600, any of them fractional. Negative degrees carry the
+// sign of the whole angle, as dmsOfDegrees writes it: -7° 37′ 48″ is
+// (-7 - 37/60) - 48/3600 = -7.63, and -0° 30′ is -0.5. The converter window
+// refuses negative minutes and seconds, whose sign would fight the degrees'.
 std::optional<double> degreesOfDms(double d, double m, double s);
 
 // Whole degrees, whole minutes and seconds of x's magnitude, the seconds

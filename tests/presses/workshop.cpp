@@ -81,6 +81,12 @@ PressCases workshopPresses() {
         {"Form6", frames, {"qzv1=1,23", "click:Command4"}, "qzv1", n.comma, inchRange},
         {"Form6", frames, {"c1=", "c2=", "c3=", "click:Command101"}, "c1", n.number, dms},
         {"Form6", frames, {"c3=8s", "click:Command101"}, "c3", n.number, dms},
+        // The sign of an angle goes in its degrees: a second minus flipped
+        // the minutes back (-0 -30 0 gave +0.5, -8 -5 -8 gave -7.914).
+        {"Form6", frames, {"c1=-0", "c2=-30", "c3=0", "click:Command101"}, "c2", n.notNegative, dms},
+        {"Form6", frames, {"c1=-8", "c2=-5", "c3=-8", "click:Command101"}, "c2", n.notNegative, dms},
+        {"Form6", frames, {"c1=8", "c2=5", "c3=-8", "click:Command101"}, "c3", n.notNegative, dms},
+        {"Form6", frames, {"c1=1", "c2=-30", "c3=", "click:Command101"}, "c2", n.notNegative, dms},
         {"Form6", frames, {"c440=", "click:Command121"}, "c440", n.number, degrees},
         {"Form6", frames, {"c440=30度", "click:Command121"}, "c440", n.number, degrees},
         {"Form6", frames, {"c440=30°", "click:Command121"}, "c440", n.number, degrees},

@@ -79,13 +79,13 @@ void TestForm6::conversions_data() {
                                       << QStringList{"c44=8.08555555555556"};
     QTest::newRow("10 30 0 to degrees") << QStringList{"c1=10", "c2=30", "c3=0"} << "Command101"
                                         << QStringList{"c44=10.5"};
-    QTest::newRow("negative minutes") << QStringList{"c1=1", "c2=-30", "c3=0"} << "Command101"
-                                      << QStringList{"c44=0.5"};
     // Negative degrees sign the whole angle, as the split writes it.
     QTest::newRow("-7 37 48 to degrees") << QStringList{"c1=-7", "c2=37", "c3=48"} << "Command101"
                                          << QStringList{"c44=-7.63"};
     QTest::newRow("-0 30 to degrees") << QStringList{"c1=-0", "c2=30", "c3="} << "Command101"
                                       << QStringList{"c44=-0.5"};
+    QTest::newRow("-8 5 8 to degrees") << QStringList{"c1=-8", "c2=5", "c3=8"} << "Command101"
+                                       << QStringList{"c44=-8.08555555555556"};
     // Minutes or seconds left empty count as 0.
     QTest::newRow("30 15 without seconds")
         << QStringList{"c1=30", "c2=15", "c3="} << "Command101" << QStringList{"c44=30.25"};
