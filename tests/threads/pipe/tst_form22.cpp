@@ -104,6 +104,9 @@ void TestForm22::calculations_data() {
     QTest::newRow("0-3/16 at 24") << size("0", "3", "16", "24") << QStringList{"w13=3.90"};
     QTest::newRow("denominator typed 16.0") << size("0", "3", "16.0", "24") << QStringList{"w13=3.90"};
     QTest::newRow("2-0/0 at 4.5") << size("2", "0", "0", "4.5") << QStringList{"w5=50.33", "w14=3.182", "w13=45.60"};
+    // A count not exact in binary: held in single precision, 1.27 would
+    // give a major diameter of 27.02 (the half rounds down).
+    QTest::newRow("1-1/8 at 1.27") << size("1", "1", "8", "1.27") << QStringList{"w5=27.03"};
 
     // Sizes without a tap drill row show "--", not the last listed size's.
     QTest::newRow("9/16 on a fresh window") << size("0", "9", "16", "12") << QStringList{"w5=14.08", "w13=--"};
