@@ -78,6 +78,11 @@ PressCases metricPresses() {
         {"Form15", m10, {"w1=100", "w2=8", "w19=-1", "click:Command1"}, "w19", n.positive, kInternalResults},
         {"Form15", m10fine, {"w12=0", "w2=0.9", "click:Command1"}, "w12", n.positive, kInternalResults},
         {"Form15", m10fine, {"w14=-0.1", "w2=0.9", "click:Command1"}, "w14", n.positive, kInternalResults},
+        // Each of them refuses 0 and below 0 alike.
+        {"Form15", m10, {"w1=100", "w2=8", "w15=-1", "click:Command1"}, "w15", n.positive, kInternalResults},
+        {"Form15", m10, {"w1=100", "w2=8", "w19=0", "click:Command1"}, "w19", n.positive, kInternalResults},
+        {"Form15", m10fine, {"w12=-1", "w2=0.9", "click:Command1"}, "w12", n.positive, kInternalResults},
+        {"Form15", m10fine, {"w14=0", "w2=0.9", "click:Command1"}, "w14", n.positive, kInternalResults},
     };
     // No size picked (a series header, the blank last item) when a class or
     // the M values are clicked: refused at the list, its own boxes emptied

@@ -118,6 +118,8 @@ PressCases nonstandardPresses() {
         // A wire is a size above 0.
         {"Form19", m20x6, {"keys:w15=-1", "click:Command1"}, "w15", n.positive, metric},
         {"Form19", m10typedWires, {"w19=0", "click:Command1"}, "w19", n.positive, metricButWires},
+        {"Form19", m20x6, {"keys:w15=0", "click:Command1"}, "w15", n.positive, metric},
+        {"Form19", m10typedWires, {"w19=-1", "click:Command1"}, "w19", n.positive, metricButWires},
         // Typed key by key, the wire refused stays as typed, not formatted
         // into a number of 104 characters.
         {"Form19", m20x6, {"keys:w15=1e99", "click:Command1"}, "w15", n.large, metric},

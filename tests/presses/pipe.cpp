@@ -16,6 +16,11 @@ PressCases pipePresses() {
         {"Form22", good, {"w3=2,5", "click:Command1"}, "w3", n.comma, results},
         {"Form22", good, {"w4=0", "click:Command1"}, "w4", n.positive, results},
         {"Form22", good, {"w4=-12", "click:Command1"}, "w4", n.positive, results},
+        // A tap drill typed for a size without one in the table (9/16) is a
+        // size above 0, as a typed wire is.
+        {"Form22", good, {"w2=9", "w3=16", "w13=0", "click:Command1"}, "w13", n.positive, results},
+        {"Form22", good, {"w2=9", "w3=16", "w13=-1", "click:Command1"}, "w13", n.positive, results},
+        {"Form22", good, {"w2=9", "w3=16", "w13=abc", "click:Command1"}, "w13", n.number, results},
         {"Form22", good, {"w1=-1", "w2=0", "w3=0", "click:Command1"}, "w1", n.positive, results},
         {"Form22", good, {"w3=", "click:Command1"}, "w3", n.denominator, results},
         {"Form22", good, {"w1=1e300", "click:Command1"}, "w1", n.large, results},

@@ -55,6 +55,8 @@ PressCases trapezoidalPresses() {
         // A wire is a size above 0.
         {"Form2", internal, {"Text4=7", "Text5=0", "click:Command1"}, "Text5", n.positive, results},
         {"Form2", internal, {"Text4=7", "Text5=3.666", "Text10=-1", "click:Command1"}, "Text10", n.positive, results},
+        {"Form2", internal, {"Text4=7", "Text5=-1", "click:Command1"}, "Text5", n.positive, results},
+        {"Form2", internal, {"Text4=7", "Text5=3.666", "Text10=0", "click:Command1"}, "Text10", n.positive, results},
         {"Form2", internal, {"Text3=", "click:Command1"}, "Text3", n.number, results},
         {"Form2", internal, {"Text3=abc", "click:Command1"}, "Text3", n.number, results},
         {"Form2", internal, {"Text4=6mm", "click:Command1"}, "Text4", n.number, results},

@@ -82,6 +82,10 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw4=3", "Text5=0", "click:Command1"}, "Text5", n.positive, all},
         {"Form20", good, {"txtw4=13", "A10=0", "click:Command1"}, "A10", n.positive, all},
         {"Form20", good, {"txtw4=13", "A12=-0.01", "click:Command1"}, "A12", n.positive, all},
+        {"Form20", good, {"txtw1=0.06", "txtw4=80", "Text1=0", "click:Command1"}, "Text1", n.positive, all},
+        {"Form20", good, {"txtw4=3", "Text5=-1", "click:Command1"}, "Text5", n.positive, all},
+        {"Form20", good, {"txtw4=13", "A10=-1", "click:Command1"}, "A10", n.positive, all},
+        {"Form20", good, {"txtw4=13", "A12=0", "click:Command1"}, "A12", n.positive, all},
     };
     c.enter = {
         {"Form20", {}, "txtw1", "Command1"},

@@ -176,9 +176,10 @@ void Form22::Command1_Click() {
     // No wire picked: "--", not an M value over a wire of 0.
     plan.plain(w16, t->mValue);
     // The boxes are matched as typed, so 0-2/4 is not 0-1/2 here. A size
-    // without a row keeps a tap drill the user typed for it, else "--".
-    const std::optional<double> drill = britishTapDrill(f.whole, f.numerator, f.denominator);
-    tableTextOrKept(plan, w13, drill ? std::optional(QString::fromStdString(plainText(*drill))) : std::nullopt);
+    // without a row keeps a tap drill the user typed for it, else "--"; what
+    // is typed there is a drill's size, so it must be a number above 0.
+    tableOrKept(in, plan, w13, britishTapDrill(f.whole, f.numerator, f.denominator));
+    if (!in.ok()) return;
     // A result too large to show comes from a huge size (threads per inch
     // so few that the thread is deeper than any part have left no minor
     // diameter).
