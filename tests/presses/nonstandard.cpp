@@ -95,6 +95,13 @@ PressCases nonstandardPresses() {
         // A root diameter of 0 or less comes before any result too large.
         {"Form11", worm, {"txtmc=1e15", "click:Command2"}, "txtmc", n.moduleTooLarge, wormResults},
         {"Form11", worm, {"txtmc=1e-50", "click:Command2"}, "txtmc", n.positive, wormResults},
+        // Read leniently ("2mm" is 2), yet what a user reads as part of the
+        // number refuses: d1 "1/2" read as 1 was "模数过大" at the module.
+        {"Form11", worm, {"txtdf=1/2", "click:Command2"}, "txtdf", n.fraction, wormResults},
+        {"Form11", worm, {"txtmc=1 1/2", "click:Command2"}, "txtmc", n.fraction, wormResults},
+        {"Form11", worm, {"txtz1=１", "click:Command2"}, "txtz1", n.fullWidth, wormResults},
+        {"Form11", worm, {"txtdf=22 4", "click:Command2"}, "txtdf", n.innerBlank, wormResults},
+        {"Form11", worm, {"txtdf=22。4", "click:Command2"}, "txtdf", n.comma, wormResults},
         {"Form11", worm, {"txtdf=0", "click:Command2"}, "txtdf", n.positive, wormResults},
         {"Form11", worm, {"txtdf=-35.5", "txtmc=1.5", "txtz1=4", "click:Command2"}, "txtdf", n.positive, wormResults},
         // The module is read first.
@@ -148,6 +155,12 @@ PressCases nonstandardPresses() {
         // Read leniently, yet a decimal comma is no end of a number: 6,0 is not 6.
         {"Form19", tr36, {"txtT2=6,0", "click:Command2"}, "txtT2", n.comma, trap},
         {"Form19", tr36, {"txtT2=0", "click:Command2"}, "txtT2", n.positive, trap},
+        // Read leniently, yet what a user reads as part of the number
+        // refuses: "36 000" read as 36, "1 1/2" as 1, "３６" as nothing.
+        {"Form19", tr36, {"txtt1=36 000", "click:Command2"}, "txtt1", n.innerBlank, trap},
+        {"Form19", tr36, {"txtT2=1 1/2", "click:Command2"}, "txtT2", n.fraction, trap},
+        {"Form19", tr36, {"txtT2=3/2", "click:Command2"}, "txtT2", n.fraction, trap},
+        {"Form19", tr36, {"txtt1=３６", "click:Command2"}, "txtt1", n.fullWidth, trap},
         {"Form19", tr36, {"txtT2=0mm", "click:Command2"}, "txtT2", n.positive, trap},
         {"Form19", tr36, {"txtT2=-6", "click:Command2"}, "txtT2", n.positive, trap},
         {"Form19", tr36, {"txtt1=1e400", "click:Command2"}, "txtt1", n.large, trap},

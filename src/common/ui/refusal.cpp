@@ -67,13 +67,9 @@ std::optional<double> Inputs::checked(std::optional<double> v, bool good, QWidge
 std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
-    switch (leading ? leadingFault(t) : strictFault(t)) {
-    case ReadFault::None: return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
-    case ReadFault::DecimalComma: refuse(control, notes::decimalPoint()); break;
-    case ReadFault::TooLarge: refuse(control, notes::tooLarge()); break;
-    case ReadFault::Empty:
-    case ReadFault::NotANumber: refuse(control, notes::number()); break;
-    }
+    const ReadFault fault = leading ? leadingFault(t) : strictFault(t);
+    if (fault == ReadFault::None) return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
+    refuse(control, notes::unreadable(fault));
     return std::nullopt;
 }
 

@@ -78,7 +78,10 @@ public:
     // box counts as 0, anything else must be a number.
     std::optional<double> part(QLineEdit* box);
     // The leading number of a box its window reads leniently ("12mm" gives
-    // 12); no number, a decimal comma after it or a number too large refuses.
+    // 12); no number, a number too large, and what a user reads as part of
+    // the number refuse: a decimal comma ("1,5"), full-width digits ("１２"),
+    // a fraction ("3/4") or a blank inside it ("1 000"), which lenient
+    // reading takes for 1, 0, 3 and 1.
     std::optional<double> leading(QLineEdit* box);
     // The same, above 0 (a density, a width across flats: "须大于0") or
     // other than 0 (a divisor that may be negative: "不能为0").
