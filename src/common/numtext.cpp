@@ -251,6 +251,15 @@ ReadFault leadingFault(std::string_view text) {
     return ReadFault::None;
 }
 
+bool typedAboveZero(std::string_view text) {
+    std::size_t i = skipBlanks(text, 0);
+    if (i < text.size() && text[i] == '-') return false;
+    if (i < text.size() && text[i] == '+') ++i;
+    for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i)
+        if (text[i] >= '1' && text[i] <= '9') return true;
+    return false;
+}
+
 std::string plainText(double v) {
     if (!std::isfinite(v)) return {};
     return decimalText(toDecimal(v, 15), true);

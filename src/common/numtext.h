@@ -61,6 +61,13 @@ ReadFault strictFault(std::string_view text);
 // first of: full-width, decimal comma, fraction, inner blank, too large.
 ReadFault leadingFault(std::string_view text);
 
+// True when the number the text begins with (after blanks) has a digit
+// other than 0 before its exponent and no minus sign: the user typed a
+// number above 0, though it may read as 0 ("1e-330", beyond the double
+// range) or be held as 0 ("1e-50" in single precision, "0.0004" shown with
+// three decimals). Such a number is too small, not 0.
+bool typedAboveZero(std::string_view text);
+
 // The value, when it is finite: a result that is not finite is never shown.
 std::optional<double> finiteValue(double v);
 

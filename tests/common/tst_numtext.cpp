@@ -19,6 +19,8 @@ private slots:
     void lenientReading();
     void readFaults_data();
     void readFaults();
+    void typedAboveZero_data();
+    void typedAboveZero();
     void plainAndSignedText_data();
     void plainAndSignedText();
     void singleText();
@@ -179,6 +181,32 @@ void TestNumText::readFaults() {
     // No fault exactly when the reading gives a number.
     QCOMPARE(strict == ReadFault::None, readStrict(t).has_value());
     if (leading == ReadFault::None) QVERIFY(readLeadingNumber(t).has_value());
+}
+
+// A number typed above 0, though it may read or be held as 0: too small,
+// not 0.
+void TestNumText::typedAboveZero_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("one") << "1" << true;
+    QTest::newRow("below the double range") << "1e-330" << true;
+    QTest::newRow("below the single range") << " 1e-50" << true;
+    QTest::newRow("below three decimals") << "0.0004" << true;
+    QTest::newRow("signed") << "+.5e-400" << true;
+    QTest::newRow("with unit") << "0.001mm" << true;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("zeros") << "00.000" << false;
+    QTest::newRow("zero with exponent") << "0e5" << false;
+    QTest::newRow("negative") << "-1" << false;
+    QTest::newRow("negative below the range") << "-1e-330" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letters") << "abc1" << false;
+}
+
+void TestNumText::typedAboveZero() {
+    QFETCH(QString, text);
+    QFETCH(bool, above);
+    QCOMPARE(quorvil::typedAboveZero(text.toStdString()), above);
 }
 
 void TestNumText::plainAndSignedText_data() {

@@ -74,6 +74,8 @@ PressCases weightsPresses() {
         {"Form3", bars, {"txtq2=1/2", "click:Command001"}, "txtq2", n.fraction, {"txtq3"}},
         {"Form3", bars, {"txtq1=２０", "click:Command001"}, "txtq1", n.fullWidth, {"txtq3"}},
         {"Form3", hexagon, {"txtq8=1000，5", "click:Command1"}, "txtq8", n.comma, {"txtq9"}},
+        // A density typed above 0 but too small for single precision.
+        {"Form3", cuboid, {"txtw63=1e-50", "click:Commandw60"}, "txtw63", n.tooSmall, {"txtw64"}},
         {"Form3", bars, {"txtq1=1e200", "txtq2=1e201", "click:Command001"}, "txtq2", n.large, {"txtq3"}},
         // A square bar of 1e20 mm weighs 7.85e37 kg: no 38-digit text.
         {"Form3", bars, {"txtq4=1e20", "click:Command002"}, "txtq4", n.large, {"txtq6"}},

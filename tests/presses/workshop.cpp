@@ -123,7 +123,10 @@ PressCases workshopPresses() {
         // less: d -1 gave C -32.00, D2 -1 gave n -126400.0, G -1 a pitch of
         // -1310.72.
         {"Form14", goodSpring, {"txtCombo2=-1", "click:Command1"}, "txtCombo2", n.positive, springResults},
-        {"Form14", goodSpring, {"txtCombo2=1e-50", "click:Command1"}, "txtCombo2", n.positive, springResults},
+        // Too small for single precision: held as 0, but typed above 0.
+        {"Form14", goodSpring, {"txtCombo2=1e-50", "click:Command1"}, "txtCombo2", n.tooSmall, springResults},
+        {"Form14", goodSpring, {"txtA21=1e-50", "click:Command1"}, "txtA21", n.tooSmall, springResults},
+        {"Form14", goodSpring, {"txtA21=-1e-50", "click:Command1"}, "txtA21", n.positive, springResults},
         // Read leniently, yet what a user reads as part of the number
         // refuses where it is typed: H1 "1/2" read as 1 was "须小于H1" at the
         // stroke.

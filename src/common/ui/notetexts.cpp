@@ -11,6 +11,7 @@ QString innerBlank() { return QStringLiteral("数字中不能有空格"); }
 QString positive() { return QStringLiteral("须大于0"); }
 QString denominator() { return QStringLiteral("分母不能为0"); }
 QString tooLarge() { return QStringLiteral("数值过大"); }
+QString tooSmall() { return QStringLiteral("数值过小"); }
 QString nonZero() { return QStringLiteral("不能为0"); }
 QString aboveMinLoad() { return QStringLiteral("须大于F1"); }
 QString belowMeanDiameter() { return QStringLiteral("须小于D2"); }

@@ -18,6 +18,7 @@ QString innerBlank();            // "数字中不能有空格": "1 000"
 QString positive();              // "须大于0": a size, pitch, module, count or density
 QString denominator();           // "分母不能为0"
 QString tooLarge();              // "数值过大": beyond what can be computed with
+QString tooSmall();              // "数值过小": a number above 0 that reads or is held as 0
 QString nonZero();               // "不能为0": a divisor that may be negative, but not 0
 QString aboveMinLoad();          // "须大于F1": a spring's maximum load
 QString belowMeanDiameter();     // "须小于D2": a spring's wire diameter
