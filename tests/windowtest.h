@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,7 +81,9 @@ public:
 
     // Types a text key by key into a box or an editable combo box, as the
     // user does: its text selected first, so the keys replace it. The text
-    // stays as typed until the user leaves the box or presses Enter.
+    // stays as typed until the user leaves the box or presses Enter. A
+    // character no key of the keyboard gives (the full-width "１" of a
+    // Chinese input method) comes as an input method commits it.
     void keys(const QString& name, const QString& text) const {
         QLineEdit* e = w_->findChild<QLineEdit*>(name);
         if (!e) {
@@ -90,7 +93,15 @@ public:
         }
         e->setFocus();
         e->selectAll();
-        QTest::keyClicks(e, text);
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(e, ch.toLatin1());
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(ch));
+                QCoreApplication::sendEvent(e, &commit);
+            }
+        }
     }
 
     // Clicks a button or an option with the mouse.

@@ -4,7 +4,8 @@
 //   xvfb-run -a build/shoot out.png 13 w1=10 w2=1.5 click:Command1 tab:SSTab1=1
 // The window is given by its launch index or its class name (Form15), or
 // "main" / "main:TAB" for the main window.
-// Steps: NAME=TEXT types TEXT into the box or editable list NAME; click:NAME clicks it;
+// Steps: NAME=TEXT types TEXT into the box or editable list NAME (a character
+// no key gives, as an input method commits it); click:NAME clicks it;
 // pick:NAME=I picks entry I of a list; tab:NAME=I shows tab page I;
 // popup:NAME opens the drop-down list NAME; menu:NAME opens the right-click
 // menu of the box NAME; tabkey:N presses Tab N times where the keyboard is.
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -100,7 +102,17 @@ int main(int argc, char** argv) {
             if (auto* c = w->findChild<QComboBox*>(step.left(eq)); !box && c && c->isEditable()) box = c->lineEdit();
             if (box) {
                 box->clear();
-                QTest::keyClicks(box, step.mid(eq + 1));
+                // A character no key gives (the full-width "１" of a Chinese
+                // input method) comes as an input method commits it.
+                for (const QChar ch : step.mid(eq + 1)) {
+                    if (ch.unicode() < 0x80) {
+                        QTest::keyClick(box, ch.toLatin1());
+                    } else {
+                        QInputMethodEvent commit;
+                        commit.setCommitString(QString(ch));
+                        QCoreApplication::sendEvent(box, &commit);
+                    }
+                }
             } else
                 std::fprintf(stderr, "no box %s\n", qPrintable(step));
         }

@@ -10,19 +10,21 @@ namespace quorvil {
 std::optional<double> millimetresOfInches(double inches) { return finiteValue(inches * kMillimetresPerInch); }
 
 InchTextConversion convertInchText(std::string_view text) {
-    using Fault = InchTextConversion::Fault;
     std::optional<float> inches;
-    switch (leadingFault(text)) {
+    switch (const ReadFault f = leadingFault(text)) {
     case ReadFault::None: inches = toSingle(*readLeadingNumber(text)); break;
     case ReadFault::Empty:
     case ReadFault::NotANumber: inches = 0.0f; break;
-    case ReadFault::DecimalComma: return {std::nullopt, Fault::DecimalComma};
     case ReadFault::TooLarge: break;
+    case ReadFault::DecimalComma:
+    case ReadFault::FullWidth:
+    case ReadFault::Fraction:
+    case ReadFault::InnerBlank: return {std::nullopt, f};
     }
     const std::optional<float> mm =
         inches ? toSingle(static_cast<double>(*inches) * kMillimetresPerInch) : std::nullopt;
-    if (!mm || std::fabs(*mm) >= kLargestConvertedMillimetres) return {std::nullopt, Fault::TooLarge};
-    return {mm, Fault::None};
+    if (!mm || std::fabs(*mm) >= kLargestConvertedMillimetres) return {std::nullopt, ReadFault::TooLarge};
+    return {mm, ReadFault::None};
 }
 
 }  // namespace quorvil

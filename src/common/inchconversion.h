@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/numtext.h"
+
 namespace quorvil {
 
 // `inches` in millimetres; no value where the product is not finite.
@@ -17,15 +19,13 @@ std::optional<double> millimetresOfInches(double inches);
 // It reads the leading number leniently, and text that holds no number
 // reads as 0.
 struct InchTextConversion {
-    // Why a text gives no millimetres.
-    enum class Fault {
-        None,
-        DecimalComma,  // "1,5": a decimal comma, never taken for the number's end
-        TooLarge,      // the inch value beyond the single range, or millimetres
-                       // of kLargestConvertedMillimetres or more
-    };
     std::optional<float> millimetres;  // none exactly when there is a fault
-    Fault fault = Fault::None;
+    // Why the text gives no millimetres: a fault of its leading number
+    // (leadingFault: a decimal comma, full-width text, a fraction, a blank
+    // inside the number), or TooLarge, also for inches beyond the single
+    // range or millimetres of kLargestConvertedMillimetres or more. Never
+    // Empty or NotANumber: those read as 0.
+    ReadFault fault = ReadFault::None;
 };
 InchTextConversion convertInchText(std::string_view text);
 

@@ -144,42 +144,120 @@ std::optional<double> readLeadingNumber(std::string_view text) {
 double readLenient(std::string_view text) { return readLeadingNumber(text).value_or(0.0); }
 
 namespace {
-// The fault of a text whose leading number is `n` characters of `core`.
+
+std::string_view trimmed(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+std::size_t skipBlanks(std::string_view s, std::size_t i) {
+    while (i < s.size() && isBlank(s[i])) ++i;
+    return i;
+}
+
+bool byteIs(std::string_view s, std::size_t i, unsigned char b) {
+    return i < s.size() && static_cast<unsigned char>(s[i]) == b;
+}
+
+// A full-width digit (U+FF10 to U+FF19), point (U+FF0E), minus (U+FF0D) or
+// plus (U+FF0B), as a Chinese input method types them: EF BC and one byte
+// in UTF-8. EF only ever begins a character, so any match is one.
+bool hasFullWidthNumber(std::string_view s) {
+    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+        if (!byteIs(s, i, 0xEF) || !byteIs(s, i + 1, 0xBC)) continue;
+        const auto c = static_cast<unsigned char>(s[i + 2]);
+        if ((c >= 0x90 && c <= 0x99) || c == 0x8E || c == 0x8D || c == 0x8B) return true;
+    }
+    return false;
+}
+
+// The bytes of a comma at `i`: "," or what a Chinese input method types for
+// "," and "." (the full-width comma U+FF0C, the ideographic full stop
+// U+3002); 0 for any other character.
+std::size_t commaAt(std::string_view s, std::size_t i) {
+    if (i < s.size() && s[i] == ',') return 1;
+    if (byteIs(s, i, 0xEF) && byteIs(s, i + 1, 0xBC) && byteIs(s, i + 2, 0x8C)) return 3;
+    if (byteIs(s, i, 0xE3) && byteIs(s, i + 1, 0x80) && byteIs(s, i + 2, 0x82)) return 3;
+    return 0;
+}
+
+// The fault both readings share, of `core` (no blanks at either end) whose
+// leading number is `n` characters: full-width text, no number, or a comma
+// right after the number.
 ReadFault faultAfterNumber(std::string_view core, std::size_t n) {
+    if (hasFullWidthNumber(core)) return ReadFault::FullWidth;
     if (n == 0) {
         if (core.empty()) return ReadFault::Empty;
         // ",5" or "-,5" is a decimal comma as much as "1,5" is.
-        const std::size_t c = core.find(',');
-        if (c == std::string::npos || c > 1) return ReadFault::NotANumber;
-        std::string pointed(core);
-        pointed[c] = '.';
-        return scanNumber(pointed) > c + 1 ? ReadFault::DecimalComma : ReadFault::NotANumber;
+        const std::size_t c = core[0] == '+' || core[0] == '-' ? 1 : 0;
+        if (const std::size_t width = commaAt(core, c)) {
+            std::string pointed(core.substr(0, c));
+            pointed += '.';
+            pointed += core.substr(c + width);
+            if (scanNumber(pointed) > c + 1) return ReadFault::DecimalComma;
+        }
+        return ReadFault::NotANumber;
     }
-    if (n < core.size() && core[n] == ',') return ReadFault::DecimalComma;
-    if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
+    if (commaAt(core, n)) return ReadFault::DecimalComma;
     return ReadFault::None;
 }
+
+// A "/" after the leading number, past blanks ("3/4", "3 /4"), or after a
+// second number that blanks part from it ("1 1/2"): a fraction, which the
+// leading number would take for its whole or its numerator. A "/" after
+// letters is a unit's ("7.85g/cm3").
+bool fractionFollows(std::string_view core, std::size_t n) {
+    std::size_t i = skipBlanks(core, n);
+    if (i < core.size() && core[i] == '/') return true;
+    if (i == n) return false;
+    const std::size_t second = scanNumber(core.substr(i));
+    if (second == 0) return false;
+    i = skipBlanks(core, i + second);
+    return i < core.size() && core[i] == '/';
+}
+
+// A blank before a digit, or before "." and a digit ("1 000", "10 x 1.5"):
+// a number the leading number would read only the start of.
+bool blankBeforeDigit(std::string_view core) {
+    for (std::size_t i = 0; i + 1 < core.size(); ++i) {
+        if (!isBlank(core[i])) continue;
+        if (isDigit(core[i + 1])) return true;
+        if (core[i + 1] == '.' && i + 2 < core.size() && isDigit(core[i + 2])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ReadFault strictFault(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    const std::string_view core = text.substr(b, e - b);
+    const std::string_view core = trimmed(text);
     const std::size_t n = scanNumber(core);
     const ReadFault f = faultAfterNumber(core, n);
     if (f != ReadFault::None) return f;
+    if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
     return n == core.size() ? ReadFault::None : ReadFault::NotANumber;
 }
 
 ReadFault leadingFault(std::string_view text) {
-    std::size_t b = 0;
-    while (b < text.size() && isBlank(text[b])) ++b;
-    std::string_view rest = text.substr(b);
-    std::size_t e = rest.size();
-    while (e > 0 && isBlank(rest[e - 1])) --e;
-    rest = rest.substr(0, e);
-    return faultAfterNumber(rest, scanNumber(rest));
+    const std::string_view core = trimmed(text);
+    const std::size_t n = scanNumber(core);
+    const ReadFault f = faultAfterNumber(core, n);
+    if (f != ReadFault::None) return f;
+    if (fractionFollows(core, n)) return ReadFault::Fraction;
+    if (blankBeforeDigit(core)) return ReadFault::InnerBlank;
+    if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
+    return ReadFault::None;
+}
+
+bool typedAboveZero(std::string_view text) {
+    std::size_t i = skipBlanks(text, 0);
+    if (i < text.size() && text[i] == '-') return false;
+    if (i < text.size() && text[i] == '+') ++i;
+    for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i)
+        if (text[i] >= '1' && text[i] <= '9') return true;
+    return false;
 }
 
 std::string plainText(double v) {

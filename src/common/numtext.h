@@ -30,21 +30,43 @@ double readLenient(std::string_view text);
 std::optional<double> readLeadingNumber(std::string_view text);
 
 // Why a text gives no number, for a press that must say why it cannot use
-// a box. A decimal comma ("1,5") is told apart from other unreadable text:
-// it is never taken as the end of a number.
+// a box. Text a user reads as part of the number is told apart from other
+// unreadable text, and is never taken as the end of a number: a decimal
+// comma ("1,5"), the full-width characters of a Chinese input method
+// ("１２"), and, where the leading number is read, a fraction ("3/4") or a
+// blank inside the number ("1 000"), of which lenient reading takes only
+// the start (3, 1).
 enum class ReadFault {
     None,          // the text gives a number
     Empty,         // nothing but blanks
     NotANumber,    // letters, a lone sign or point, text after the number
-    DecimalComma,  // a "," where the decimal point belongs
+    DecimalComma,  // a "," where the decimal point belongs, or the "，" or
+                   // "。" a Chinese input method types for "," and "."
+    FullWidth,     // a full-width digit, point or sign anywhere ("１２")
+    Fraction,      // leading number only: a "/" after it ("3/4", "3 /4"),
+                   // or after a second number ("1 1/2")
+    InnerBlank,    // leading number only: a blank before a digit, or before
+                   // "." and a digit ("1 000", "10 x 1.5", "5mm 2")
     TooLarge,      // a number beyond the double range ("1e400")
 };
 
 // The fault of strict reading: None exactly when readStrict gives a number.
+// A full-width character, then a decimal comma, are told before anything
+// else.
 ReadFault strictFault(std::string_view text);
 // The fault of reading the leading number: None exactly when
-// readLeadingNumber gives a finite number that no "," follows.
+// readLeadingNumber gives a finite number that nothing a user reads as part
+// of it follows. A unit or letters after the number ("3.5mm", "7.85g/cm3",
+// "3.5 mm") and blanks at either end are no fault. When several apply, the
+// first of: full-width, decimal comma, fraction, inner blank, too large.
 ReadFault leadingFault(std::string_view text);
+
+// True when the number the text begins with (after blanks) has a digit
+// other than 0 before its exponent and no minus sign: the user typed a
+// number above 0, though it may read as 0 ("1e-330", beyond the double
+// range) or be held as 0 ("1e-50" in single precision, "0.0004" shown with
+// three decimals). Such a number is too small, not 0.
+bool typedAboveZero(std::string_view text);
 
 // The value, when it is finite: a result that is not finite is never shown.
 std::optional<double> finiteValue(double v);

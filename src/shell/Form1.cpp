@@ -192,7 +192,9 @@ void Form1::txtt1_Change() {
         plan.commit();
         return;
     }
-    const QString note = c.fault == InchTextConversion::Fault::DecimalComma ? notes::decimalPoint() : notes::tooLarge();
+    // Also a fraction, full-width digits or a blank inside the number: what
+    // the user reads as part of the number is never read as its end.
+    const QString note = notes::unreadable(c.fault);
     txtT2->clear();
     // The box follows the typing: the note shows beside it while the user
     // goes on typing where the cursor is, nothing selected for the next key

@@ -180,7 +180,7 @@ std::optional<double> diameter(Inputs& v, QComboBox* c) {
         return std::nullopt;
     }
     const std::optional<double> x = v.leading(c);
-    if (x && !v.require(*x > 0, c, notes::positive())) return std::nullopt;
+    if (x && !v.requirePositive(*x, c)) return std::nullopt;
     return x;
 }
 

@@ -45,19 +45,34 @@ void TestInchConversion::converterText_data() {
                                                << "too large";
     QTest::newRow("beyond double") << "1e400"
                                    << "too large";
+    // What a user reads as part of the number gives no millimetres: read
+    // leniently, "3/4" would be 3 inches, "1 000" 1 and "１２" 0.
     QTest::newRow("decimal comma") << "1,5"
                                    << "decimal comma";
+    QTest::newRow("fraction") << "3/4"
+                              << "fraction";
+    QTest::newRow("blank inside") << "1 000"
+                                  << "inner blank";
+    QTest::newRow("full width") << "１２"
+                                << "full width";
 }
 
 void TestInchConversion::converterText() {
     QFETCH(QString, text);
     QFETCH(QString, mm);
-    using Fault = InchTextConversion::Fault;
     const InchTextConversion c = convertInchText(text.toStdString());
-    QCOMPARE(bool(c.millimetres), c.fault == Fault::None);
-    const QString got = c.millimetres                    ? QString::fromStdString(signedTextSingle(*c.millimetres))
-                        : c.fault == Fault::DecimalComma ? QStringLiteral("decimal comma")
-                                                         : QStringLiteral("too large");
+    QCOMPARE(bool(c.millimetres), c.fault == ReadFault::None);
+    const auto faultName = [](ReadFault f) {
+        switch (f) {
+        case ReadFault::DecimalComma: return QStringLiteral("decimal comma");
+        case ReadFault::Fraction: return QStringLiteral("fraction");
+        case ReadFault::InnerBlank: return QStringLiteral("inner blank");
+        case ReadFault::FullWidth: return QStringLiteral("full width");
+        case ReadFault::TooLarge: return QStringLiteral("too large");
+        default: return QStringLiteral("unexpected fault");
+        }
+    };
+    const QString got = c.millimetres ? QString::fromStdString(signedTextSingle(*c.millimetres)) : faultName(c.fault);
     QCOMPARE(got, mm);
 }
 

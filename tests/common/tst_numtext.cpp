@@ -19,6 +19,8 @@ private slots:
     void lenientReading();
     void readFaults_data();
     void readFaults();
+    void typedAboveZero_data();
+    void typedAboveZero();
     void plainAndSignedText_data();
     void plainAndSignedText();
     void singleText();
@@ -126,6 +128,47 @@ void TestNumText::readFaults_data() {
     QTest::newRow("overflow") << "1e400" << F::TooLarge << F::TooLarge;
     QTest::newRow("overflow with unit") << "-1e400mm" << F::TooLarge << F::TooLarge;
     QTest::newRow("inf") << "inf" << F::NotANumber << F::NotANumber;
+    // What a user reads as part of the number is never read as its end.
+    // Full-width digits, point and signs, as a Chinese input method types
+    // them, anywhere in the text and before any other fault.
+    QTest::newRow("full-width digits") << "１２" << F::FullWidth << F::FullWidth;
+    QTest::newRow("full-width digit after a number") << "1２" << F::FullWidth << F::FullWidth;
+    QTest::newRow("full-width point") << "1．5" << F::FullWidth << F::FullWidth;
+    QTest::newRow("full-width minus") << "－1" << F::FullWidth << F::FullWidth;
+    QTest::newRow("full-width plus") << "＋1" << F::FullWidth << F::FullWidth;
+    QTest::newRow("full-width after letters") << "12mm ３" << F::FullWidth << F::FullWidth;
+    QTest::newRow("full-width before a comma") << "1,５" << F::FullWidth << F::FullWidth;
+    QTest::newRow("full-width with overflow") << "1e400１" << F::FullWidth << F::FullWidth;
+    // The comma and full stop of a Chinese input method are decimal commas.
+    QTest::newRow("full-width comma") << "1，5" << F::DecimalComma << F::DecimalComma;
+    QTest::newRow("ideographic full stop") << "1。5" << F::DecimalComma << F::DecimalComma;
+    QTest::newRow("full-width comma first") << "，5" << F::DecimalComma << F::DecimalComma;
+    QTest::newRow("full stop first, signed") << "-。5" << F::DecimalComma << F::DecimalComma;
+    QTest::newRow("lone full stop") << "。" << F::NotANumber << F::NotANumber;
+    QTest::newRow("other Chinese text") << "1毫米" << F::NotANumber << F::None;
+    // A fraction after the leading number; strictly it is no number.
+    QTest::newRow("fraction") << "3/4" << F::NotANumber << F::Fraction;
+    QTest::newRow("fraction, blank before slash") << "3 /4" << F::NotANumber << F::Fraction;
+    QTest::newRow("half") << "1/2" << F::NotANumber << F::Fraction;
+    QTest::newRow("decimal over") << ".5/2" << F::NotANumber << F::Fraction;
+    QTest::newRow("mixed number") << "1 1/2" << F::NotANumber << F::Fraction;
+    QTest::newRow("mixed number, blank before slash") << "1  3 /4" << F::NotANumber << F::Fraction;
+    QTest::newRow("comma before fraction") << "1,5/2" << F::DecimalComma << F::DecimalComma;
+    QTest::newRow("fraction before overflow") << "1e400/2" << F::TooLarge << F::Fraction;
+    QTest::newRow("unit with slash") << "7.85g/cm3" << F::NotANumber << F::None;
+    QTest::newRow("slash first") << "/4" << F::NotANumber << F::NotANumber;
+    // A blank before a digit, or before "." and a digit.
+    QTest::newRow("thousands blank") << "1 000" << F::NotANumber << F::InnerBlank;
+    QTest::newRow("tab before digit") << "1\t000" << F::NotANumber << F::InnerBlank;
+    QTest::newRow("blank before point") << "1 .5" << F::NotANumber << F::InnerBlank;
+    QTest::newRow("dimensions") << "10 x 1.5" << F::NotANumber << F::InnerBlank;
+    QTest::newRow("number after unit") << "5mm 2" << F::NotANumber << F::InnerBlank;
+    QTest::newRow("overflow with blank") << "1e400 2" << F::TooLarge << F::InnerBlank;
+    QTest::newRow("trailing blank") << "5 " << F::None << F::None;
+    QTest::newRow("unit after blank") << "3.5 mm" << F::NotANumber << F::None;
+    QTest::newRow("unit") << "3.5mm" << F::NotANumber << F::None;
+    QTest::newRow("blank before lone point") << "5 ." << F::NotANumber << F::None;
+    QTest::newRow("blank in letters") << "abc 5" << F::NotANumber << F::NotANumber;
 }
 
 void TestNumText::readFaults() {
@@ -138,6 +181,32 @@ void TestNumText::readFaults() {
     // No fault exactly when the reading gives a number.
     QCOMPARE(strict == ReadFault::None, readStrict(t).has_value());
     if (leading == ReadFault::None) QVERIFY(readLeadingNumber(t).has_value());
+}
+
+// A number typed above 0, though it may read or be held as 0: too small,
+// not 0.
+void TestNumText::typedAboveZero_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("one") << "1" << true;
+    QTest::newRow("below the double range") << "1e-330" << true;
+    QTest::newRow("below the single range") << " 1e-50" << true;
+    QTest::newRow("below three decimals") << "0.0004" << true;
+    QTest::newRow("signed") << "+.5e-400" << true;
+    QTest::newRow("with unit") << "0.001mm" << true;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("zeros") << "00.000" << false;
+    QTest::newRow("zero with exponent") << "0e5" << false;
+    QTest::newRow("negative") << "-1" << false;
+    QTest::newRow("negative below the range") << "-1e-330" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letters") << "abc1" << false;
+}
+
+void TestNumText::typedAboveZero() {
+    QFETCH(QString, text);
+    QFETCH(bool, above);
+    QCOMPARE(quorvil::typedAboveZero(text.toStdString()), above);
 }
 
 void TestNumText::plainAndSignedText_data() {

@@ -102,6 +102,9 @@ PressCases acmePresses() {
         {"Form21", good21, {"w4=8x", "click:Command5"}, "w4", n.number, all21},
         // So few threads per inch that the pitch overflows.
         {"Form21", good21, {"w4=1e-320", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
+        {"Form21", good21, {"w4=1e-330", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
+        // Read strictly: full-width digits are no number, and say so.
+        {"Form21", good21, {"w4=１０", "click:Command5"}, "w4", n.fullWidth, all21},
         {"Form21", good21, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw1=abc", "txtw2=3", "txtw3=4", "click:Command5"}, "txtw1", n.number, all21},
         {"Form21", good21, {"txtw2=1y", "txtw3=2", "click:Command5"}, "txtw2", n.number, all21},
@@ -130,6 +133,9 @@ PressCases acmePresses() {
         // So few threads per inch that the pitch overflows.
         {"Form18", typed18, size18("1", "", "", "1e-320"), "s4", n.pitchTooCoarse, but24},
         {"Form18", good18, {"s4=1e-50", "click:Command5"}, "s4", n.pitchTooCoarse, all18},
+        // Read as 0, yet typed above 0: as few threads as 1e-50, not none.
+        {"Form18", good18, {"s4=1e-330", "click:Command5"}, "s4", n.pitchTooCoarse, all18},
+        {"Form18", good18, {"s4=-1e-330", "click:Command5"}, "s4", n.positive, all18},
         {"Form18", typed18, size18("1", "1", "", "5"), "txts3", n.denominator, but24},
         {"Form18", typed18, size18("", "3", "0", "5"), "txts3", n.denominator, but24},
         {"Form18", typed18, size18("", "", "", "10"), "txts1", n.positive, but24},

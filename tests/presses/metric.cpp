@@ -27,6 +27,11 @@ PressCases metricPresses() {
     PressCases c;
     c.refusals = {
         {"Form15", m10, {"w2=1,5", "click:Command1"}, "w2", n.comma, kInternalResults},
+        // What a Chinese input method types: full-width digits, its comma
+        // and full stop for "," and ".".
+        {"Form15", m10, {"w1=１２", "click:Command1"}, "w1", n.fullWidth, kInternalResults},
+        {"Form15", m10, {"w2=1，5", "click:Command1"}, "w2", n.comma, kInternalResults},
+        {"Form15", m10, {"w2=1。5", "click:Command1"}, "w2", n.comma, kInternalResults},
         {"Form15", m10, {"w1=", "click:Command1"}, "w1", n.number, kInternalResults},
         {"Form15", m10, {"w2=0", "click:Command1"}, "w2", n.positive, kInternalResults},
         {"Form15", m10, {"w2=-1.5", "click:Command1"}, "w2", n.positive, kInternalResults},
@@ -51,6 +56,22 @@ PressCases metricPresses() {
         {"Form15", m10, {"w2=1e308", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
         // Without a wire row the press reads the wire the user typed.
         {"Form15", m10, {"w2=0.9", "w15=abc", "click:Command1"}, "w15", n.number, without(kInternalResults, "w15")},
+        // A wire typed above 0 that reads as 0 is too small; one typed 0 or
+        // with a minus is not above 0.
+        {"Form15",
+         m10,
+         {"w2=0.9", "w15=1e-330", "click:Command1"},
+         "w15",
+         n.tooSmall,
+         without(kInternalResults, "w15")},
+        {"Form15",
+         m10,
+         {"w2=0.9", "w15=-1e-330", "click:Command1"},
+         "w15",
+         n.positive,
+         without(kInternalResults, "w15")},
+        {"Form15", m10, {"w2=0.9", "w15=0", "click:Command1"}, "w15", n.positive, without(kInternalResults, "w15")},
+        {"Form15", m10, {"w1=1e-330", "click:Command1"}, "w1", n.tooSmall, kInternalResults},
         // Without any row (D 10, P 0.9) the press reads the tolerance, the
         // minor tolerance and the wires the user typed.
         {"Form15", m10fine, {"w12=abc", "w2=0.9", "click:Command1"}, "w12", n.number, without(kInternalResults, "w12")},

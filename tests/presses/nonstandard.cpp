@@ -53,6 +53,10 @@ PressCases nonstandardPresses() {
         // too large to compute a wire with: the pitch is too coarse.
         {"Form8", bestTpi, {"sz10=1e-310", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
         {"Form8", bestTpi, {"sz10=1e-50", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
+        // Read as 0, yet typed above 0: as few threads as 1e-50, not none.
+        {"Form8", bestTpi, {"sz10=1e-330", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
+        {"Form8", overTpi, {"sz40=1e-330", "click:Command5"}, "sz40", n.pitchTooCoarse, {"sz80"}},
+        {"Form8", overMm, {"sz7=1e-330", "click:Command2"}, "sz7", n.tooSmall, {"sz8"}},
         {"Form8", overTpi, {"sz40=1e-50", "click:Command5"}, "sz40", n.pitchTooCoarse, {"sz80"}},
         {"Form8", bestTpi, {"sz10=0", "click:Command6"}, "sz10", n.positive, {"sz30"}},
         {"Form8", bestTpi, {"sz10=1e-14", "click:Command6"}, "sz10", n.pitchTooCoarse, {"sz30"}},
@@ -94,7 +98,17 @@ PressCases nonstandardPresses() {
         {"Form11", worm, {"txtdf=3.5", "txtmc=2.5", "click:Command2"}, "txtmc", n.moduleTooLarge, wormResults},
         // A root diameter of 0 or less comes before any result too large.
         {"Form11", worm, {"txtmc=1e15", "click:Command2"}, "txtmc", n.moduleTooLarge, wormResults},
-        {"Form11", worm, {"txtmc=1e-50", "click:Command2"}, "txtmc", n.positive, wormResults},
+        // Too small for single precision: held as 0, but typed above 0.
+        {"Form11", worm, {"txtmc=1e-50", "click:Command2"}, "txtmc", n.tooSmall, wormResults},
+        {"Form11", worm, {"txtdf=1e-50", "click:Command2"}, "txtdf", n.tooSmall, wormResults},
+        {"Form11", worm, {"txtmc=-1e-50", "click:Command2"}, "txtmc", n.positive, wormResults},
+        // Read leniently ("2mm" is 2), yet what a user reads as part of the
+        // number refuses: d1 "1/2" read as 1 was "模数过大" at the module.
+        {"Form11", worm, {"txtdf=1/2", "click:Command2"}, "txtdf", n.fraction, wormResults},
+        {"Form11", worm, {"txtmc=1 1/2", "click:Command2"}, "txtmc", n.fraction, wormResults},
+        {"Form11", worm, {"txtz1=１", "click:Command2"}, "txtz1", n.fullWidth, wormResults},
+        {"Form11", worm, {"txtdf=22 4", "click:Command2"}, "txtdf", n.innerBlank, wormResults},
+        {"Form11", worm, {"txtdf=22。4", "click:Command2"}, "txtdf", n.comma, wormResults},
         {"Form11", worm, {"txtdf=0", "click:Command2"}, "txtdf", n.positive, wormResults},
         {"Form11", worm, {"txtdf=-35.5", "txtmc=1.5", "txtz1=4", "click:Command2"}, "txtdf", n.positive, wormResults},
         // The module is read first.
@@ -117,6 +131,10 @@ PressCases nonstandardPresses() {
         {"Form19", m10typedWires, {"w19=1e308", "click:Command1"}, "w19", n.large, metricButWires},
         // A wire is a size above 0.
         {"Form19", m20x6, {"keys:w15=-1", "click:Command1"}, "w15", n.positive, metric},
+        // Typed above 0, the wire shows .000 once formatted: too small, not 0.
+        {"Form19", m20x6, {"keys:w15=0.0004", "click:Command1"}, "w15", n.tooSmall, metric},
+        {"Form19", m20x6, {"keys:w15=0.0000", "click:Command1"}, "w15", n.positive, metric},
+        {"Form19", m10typedWires, {"keys:w19=1e-330", "click:Command1"}, "w19", n.tooSmall, metricButWires},
         {"Form19", m10typedWires, {"w19=0", "click:Command1"}, "w19", n.positive, metricButWires},
         {"Form19", m20x6, {"keys:w15=0", "click:Command1"}, "w15", n.positive, metric},
         {"Form19", m10typedWires, {"w19=-1", "click:Command1"}, "w19", n.positive, metricButWires},
@@ -150,6 +168,16 @@ PressCases nonstandardPresses() {
         // Read leniently, yet a decimal comma is no end of a number: 6,0 is not 6.
         {"Form19", tr36, {"txtT2=6,0", "click:Command2"}, "txtT2", n.comma, trap},
         {"Form19", tr36, {"txtT2=0", "click:Command2"}, "txtT2", n.positive, trap},
+        // Too small for single precision: held as 0, but typed above 0.
+        {"Form19", tr36, {"txtT2=1e-50", "click:Command2"}, "txtT2", n.tooSmall, trap},
+        {"Form19", tr36, {"txtt1=1e-50", "click:Command2"}, "txtt1", n.tooSmall, trap},
+        {"Form19", tr36, {"txtt1=-1e-50", "click:Command2"}, "txtt1", n.positive, trap},
+        // Read leniently, yet what a user reads as part of the number
+        // refuses: "36 000" read as 36, "1 1/2" as 1, "３６" as nothing.
+        {"Form19", tr36, {"txtt1=36 000", "click:Command2"}, "txtt1", n.innerBlank, trap},
+        {"Form19", tr36, {"txtT2=1 1/2", "click:Command2"}, "txtT2", n.fraction, trap},
+        {"Form19", tr36, {"txtT2=3/2", "click:Command2"}, "txtT2", n.fraction, trap},
+        {"Form19", tr36, {"txtt1=３６", "click:Command2"}, "txtt1", n.fullWidth, trap},
         {"Form19", tr36, {"txtT2=0mm", "click:Command2"}, "txtT2", n.positive, trap},
         {"Form19", tr36, {"txtT2=-6", "click:Command2"}, "txtT2", n.positive, trap},
         {"Form19", tr36, {"txtt1=1e400", "click:Command2"}, "txtt1", n.large, trap},

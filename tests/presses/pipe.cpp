@@ -39,6 +39,10 @@ PressCases pipePresses() {
         {"Form22", good, {"w4=1e99", "click:Command1"}, "w4", n.large, results},
         {"Form22", good, {"w4=1e300", "click:Command1"}, "w4", n.large, results},
         {"Form22", good, {"w4=1e-50", "click:Command1"}, "w4", n.pitchTooCoarse, results},
+        {"Form22", good, {"w4=1e-330", "click:Command1"}, "w4", n.pitchTooCoarse, results},
+        // A size typed above 0 that reads as 0 is too small, not 0.
+        {"Form22", good, {"w1=1e-330", "w2=", "w3=", "click:Command1"}, "w1", n.tooSmall, results},
+        {"Form22", good, {"w1=-1e-330", "w2=", "w3=", "click:Command1"}, "w1", n.positive, results},
         // The size typed whole: a size of 0 or less is refused at its first
         // negative part, else at the whole inches.
         {"Form22", good, {"w1=0", "w2=1", "w3=0", "w4=12", "click:Command1"}, "w3", n.denominator, results},

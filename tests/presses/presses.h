@@ -60,7 +60,8 @@ struct Notes {
             denominator = notes::denominator(), large = notes::tooLarge(), nonZero = notes::nonZero(),
             pickSize = notes::pickSize(), notNegative = notes::notNegative(), pitchTooCoarse = notes::pitchTooCoarse(),
             moduleTooLarge = notes::moduleTooLarge(), wholeCount = notes::wholeCount(),
-            angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize();
+            angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize(), fullWidth = notes::fullWidth(),
+            fraction = notes::decimalFraction(), innerBlank = notes::innerBlank(), tooSmall = notes::tooSmall();
 };
 
 PressCases metricPresses();

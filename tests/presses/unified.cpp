@@ -52,6 +52,17 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw4=1e99", "click:Command1"}, "txtw4", n.large, all},
         {"Form20", good, {"txtw4=1e300", "click:Command1"}, "txtw4", n.large, all},
         {"Form20", good, {"txtw4=1e-50", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
+        // Read as 0, yet typed above 0: as few threads as 1e-50, not none.
+        {"Form20", good, {"txtw4=1e-330", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
+        // Read leniently ("8牙" is 8), yet what a user reads as part of the
+        // number refuses: "8/2" read as 8, "１２" as no number at all.
+        {"Form20", good, {"txtw4=8/2", "click:Command1"}, "txtw4", n.fraction, all},
+        {"Form20", good, {"txtw4=１２", "click:Command1"}, "txtw4", n.fullWidth, all},
+        {"Form20", good, {"txtw4=1 3", "click:Command1"}, "txtw4", n.innerBlank, all},
+        // A size that single precision holds as 0 is too small, not 0: at the
+        // whole inches, or at the numerator of a fraction too small.
+        {"Form20", good, {"txtw1=1e-50", "click:Command1"}, "txtw1", n.tooSmall, all},
+        {"Form20", good, {"txtw1=0", "txtw2=1e-50", "txtw3=1", "click:Command1"}, "txtw2", n.tooSmall, all},
         // Results too large to show, refused at the input they come from.
         {"Form20", good, {"txtw1=1e14", "click:Command1"}, "txtw1", n.large, all},
         {"Form20", good, {"txtw4=3", "Text1=1e15", "click:Command1"}, "Text1", n.large, resultsBut({"Text1"})},

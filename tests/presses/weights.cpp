@@ -68,6 +68,14 @@ PressCases weightsPresses() {
         // show (1e15 kg and more, or beyond the single range), flats wider
         // than the disc. The other frames keep their weights.
         {"Form3", bars, {"txtq2=", "click:Command001"}, "txtq2", n.number, {"txtq3"}},
+        // Read leniently ("1000mm" is 1000), yet a length of "1 000" read as
+        // 1 weighed 0.002 kg, "1/2" read as 1 0.006 kg.
+        {"Form3", bars, {"txtq2=1 000", "click:Command001"}, "txtq2", n.innerBlank, {"txtq3"}},
+        {"Form3", bars, {"txtq2=1/2", "click:Command001"}, "txtq2", n.fraction, {"txtq3"}},
+        {"Form3", bars, {"txtq1=２０", "click:Command001"}, "txtq1", n.fullWidth, {"txtq3"}},
+        {"Form3", hexagon, {"txtq8=1000，5", "click:Command1"}, "txtq8", n.comma, {"txtq9"}},
+        // A density typed above 0 but too small for single precision.
+        {"Form3", cuboid, {"txtw63=1e-50", "click:Commandw60"}, "txtw63", n.tooSmall, {"txtw64"}},
         {"Form3", bars, {"txtq1=1e200", "txtq2=1e201", "click:Command001"}, "txtq2", n.large, {"txtq3"}},
         // A square bar of 1e20 mm weighs 7.85e37 kg: no 38-digit text.
         {"Form3", bars, {"txtq4=1e20", "click:Command002"}, "txtq4", n.large, {"txtq6"}},
@@ -106,6 +114,10 @@ PressCases weightsPresses() {
         {"Form17", disc, {"txtt52=-1", "click:Command7"}, "txtt52", n.positive, {"txtt54"}},
         {"Form17", disc, {"txtt53=", "click:Command7"}, "txtt53", n.number, {"txtt54"}},
         {"Form17", disc, {"txtt50=10,5", "click:Command7"}, "txtt50", n.comma, {"txtt54"}},
+        {"Form17", sleeve, {"txtt36=1 000", "click:CommandM"}, "txtt36", n.innerBlank, {"txtt37"}},
+        {"Form17", sleeve, {"txtt36=1/2", "click:CommandM"}, "txtt36", n.fraction, {"txtt37"}},
+        {"Form17", shaft, {"txtt69=1 1/2", "click:Command9"}, "txtt69", n.fraction, {"txtt71"}},
+        {"Form17", shaft, {"txtt65=４０", "click:Command9"}, "txtt65", n.fullWidth, {"txtt71"}},
         {"Form17", disc, {"txtt52=1e6", "txtt51=1e6", "txtt50=1e9", "click:Command7"}, "txtt50", n.large, {"txtt54"}},
         {"Form17", shaft, {"txtt69=120,5", "click:Command9"}, "txtt69", n.comma, {"txtt71"}},
         {"Form17", shaft, {"txtt65=", "txtt69=", "click:Command9"}, "txtt65", n.number, {"txtt71"}},

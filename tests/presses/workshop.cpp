@@ -129,7 +129,18 @@ PressCases workshopPresses() {
         // less: d -1 gave C -32.00, D2 -1 gave n -126400.0, G -1 a pitch of
         // -1310.72.
         {"Form14", goodSpring, {"txtCombo2=-1", "click:Command1"}, "txtCombo2", n.positive, springResults},
-        {"Form14", goodSpring, {"txtCombo2=1e-50", "click:Command1"}, "txtCombo2", n.positive, springResults},
+        // Too small for single precision: held as 0, but typed above 0.
+        {"Form14", goodSpring, {"txtCombo2=1e-50", "click:Command1"}, "txtCombo2", n.tooSmall, springResults},
+        {"Form14", goodSpring, {"txtA21=1e-50", "click:Command1"}, "txtA21", n.tooSmall, springResults},
+        {"Form14", goodSpring, {"txtA21=-1e-50", "click:Command1"}, "txtA21", n.positive, springResults},
+        // Read leniently, yet what a user reads as part of the number
+        // refuses where it is typed: H1 "1/2" read as 1 was "须小于H1" at the
+        // stroke.
+        {"Form14", goodSpring, {"txtA12=1/2", "click:Command1"}, "txtA12", n.fraction, springResults},
+        {"Form14", goodSpring, {"txtCombo2=1/2", "click:Command1"}, "txtCombo2", n.fraction, springResults},
+        {"Form14", goodSpring, {"txtCombo1=３２", "click:Command1"}, "txtCombo1", n.fullWidth, springResults},
+        {"Form14", goodSpring, {"txtCombo1=3 2", "click:Command1"}, "txtCombo1", n.innerBlank, springResults},
+        {"Form14", goodSpring, {"txtA14=1 000", "click:Command1"}, "txtA14", n.innerBlank, springResults},
         {"Form14", goodSpring, {"txtCombo1=-1", "click:Command1"}, "txtCombo1", n.positive, springResults},
         {"Form14", goodSpring, {"txtCombo1=0", "click:Command1"}, "txtCombo1", n.positive, springResults},
         {"Form14", goodSpring, {"txtA10=-1", "click:Command1"}, "txtA10", n.positive, springResults},

@@ -55,6 +55,7 @@ private slots:
     void converter_data();
     void converter();
     void converterKeystrokes();
+    void converterKeystrokesOfAFraction();
     void converterShowsNoEarlierValue_data();
     void converterShowsNoEarlierValue();
     void launchOpensEachWindowOnce_data();
@@ -159,6 +160,23 @@ void TestForm1::converter_data() {
     QTest::newRow("millimetres beyond single") << "2e38" << QString() << tooLarge();
     QTest::newRow("beyond double") << "1e400" << QString() << tooLarge();
     QTest::newRow("decimal comma") << "1,5" << QString() << decimalPoint();
+    // What a user reads as part of the number is no end of it: "3/4" would
+    // show 76.2 mm (3 inches), "1 000" 25.4 and "１２" 0.
+    QTest::newRow("fraction") << "3/4" << QString() << decimalFraction();
+    QTest::newRow("half") << "1/2" << QString() << decimalFraction();
+    QTest::newRow("mixed number") << "1 1/2" << QString() << decimalFraction();
+    QTest::newRow("blank inside") << "1 000" << QString() << innerBlank();
+    QTest::newRow("full-width digits") << "１２" << QString() << fullWidth();
+    QTest::newRow("input method comma") << "1，5" << QString() << decimalPoint();
+    // A unit after the number, and a trailing blank, are no part of it.
+    QTest::newRow("unit") << "3.5mm"
+                          << " 88.9" << QString();
+    QTest::newRow("unit after blank") << "3.5 mm"
+                                      << " 88.9" << QString();
+    QTest::newRow("whole with unit") << "79mm"
+                                     << " 2006.6" << QString();
+    QTest::newRow("trailing blank") << "5 "
+                                    << " 127" << QString();
 }
 
 void TestForm1::converter() {
@@ -201,6 +219,40 @@ void TestForm1::converterKeystrokes() {
     QVERIFY(!quorvil::shownRefusal(w));
 }
 
+// Each key converts what the box holds then: "3" is 3 inches, "3/" no
+// longer, and "3/4" no more than it; taking the fraction back converts
+// again. Full-width digits come from an input method.
+void TestForm1::converterKeystrokesOfAFraction() {
+    QLineEdit* in = p.box(QStringLiteral("txtT1"));
+    p.keys(QStringLiteral("txtT1"), QStringLiteral("3"));
+    QVERIFY2(p.matches({"txtT2= 76.2"}), p.why());
+    QVERIFY(!quorvil::shownRefusal(w));
+    QTest::keyClick(in, Qt::Key_Slash);
+    QVERIFY2(p.matches({"txtT1=3/", "txtT2="}), p.why());
+    QTest::keyClick(in, Qt::Key_4);
+    QVERIFY2(p.matches({"txtT1=3/4", "txtT2="}), p.why());
+    const QLabel* shown = quorvil::shownRefusal(w);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), quorvil::notes::decimalFraction());
+    QCOMPARE(in->cursorPosition(), 3);
+    QTest::keyClick(in, Qt::Key_Backspace);
+    QTest::keyClick(in, Qt::Key_Backspace);
+    QVERIFY2(p.matches({"txtT1=3", "txtT2= 76.2"}), p.why());
+    QVERIFY(!quorvil::shownRefusal(w));
+
+    p.keys(QStringLiteral("txtT1"), QStringLiteral("１２"));
+    QVERIFY2(p.matches({"txtT1=１２", "txtT2="}), p.why());
+    shown = quorvil::shownRefusal(w);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), quorvil::notes::fullWidth());
+
+    p.keys(QStringLiteral("txtT1"), QStringLiteral("1 000"));
+    QVERIFY2(p.matches({"txtT1=1 000", "txtT2="}), p.why());
+    shown = quorvil::shownRefusal(w);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), quorvil::notes::innerBlank());
+}
+
 // The converter follows the typing: after one text and another, it shows what
 // the other alone shows, never the value of the one before.
 void TestForm1::converterShowsNoEarlierValue_data() {
@@ -216,6 +268,8 @@ void TestForm1::converterShowsNoEarlierValue_data() {
                                   << "1e37";
     QTest::newRow("1, then 1,5") << "1"
                                  << "1,5";
+    QTest::newRow("3, then 3/4") << "3"
+                                 << "3/4";
 }
 
 void TestForm1::converterShowsNoEarlierValue() {

@@ -18,6 +18,7 @@ bool isBlank(const QLineEdit* box) { return strictFault(boxText(box).toStdString
 std::optional<double> readStrict(const QLineEdit* box) { return readStrict(boxText(box).toStdString()); }
 double readLenient(const QLineEdit* box) { return readLenient(boxText(box).toStdString()); }
 std::optional<double> readLeadingNumber(const QLineEdit* box) { return readLeadingNumber(boxText(box).toStdString()); }
+bool typedAboveZero(const QLineEdit* box) { return typedAboveZero(typedText(box).toStdString()); }
 double readLenient(const QComboBox* combo) { return readLenient(combo->currentText().toStdString()); }
 std::optional<double> readLeadingNumber(const QComboBox* combo) {
     return readLeadingNumber(combo->currentText().toStdString());

@@ -21,6 +21,9 @@ std::optional<double> readLeadingNumber(const QLineEdit* box);
 // The same of the text an editable or a plain combo box shows.
 double readLenient(const QComboBox* combo);
 std::optional<double> readLeadingNumber(const QComboBox* combo);
+// typedAboveZero of what the user typed into the box (typedText), not of
+// what a self-formatting box made of it: "0.0004" typed, ".000" shown.
+bool typedAboveZero(const QLineEdit* box);
 
 // Shows a text a calculation wrote: a text too long for the box is shown
 // from its start, in every box alike (a plain write would show its end).

@@ -70,4 +70,9 @@ void acceptTyping(QLineEdit* box) {
     if (auto* f = qobject_cast<FormatBox*>(box)) f->acceptTyping();
 }
 
+QString typedText(const QLineEdit* box) {
+    if (auto* f = qobject_cast<const FormatBox*>(box)) return f->typedText();
+    return box->text();
+}
+
 }  // namespace quorvil

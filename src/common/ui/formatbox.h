@@ -41,6 +41,9 @@ public:
     // The formatted number stands: a press took it. restoreTyping() then
     // leaves it.
     void acceptTyping() { typedText_ = QString(); }
+    // What the user typed, while the box shows it formatted for a press
+    // (what restoreTyping() would show again); otherwise the text shown.
+    QString typedText() const { return typedText_.isNull() ? text() : typedText_; }
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -62,5 +65,8 @@ void settleTyping(const QLineEdit* box);
 // other box holds what was typed anyway.
 void restoreTyping(QLineEdit* box);
 void acceptTyping(QLineEdit* box);
+// What the user typed into a box: FormatBox::typedText of a self-formatting
+// box, any other box's text.
+QString typedText(const QLineEdit* box);
 
 }  // namespace quorvil

@@ -5,9 +5,13 @@ namespace quorvil {
 namespace notes {
 QString number() { return QStringLiteral("请输入数字"); }
 QString decimalPoint() { return QStringLiteral("小数点请用英文句点"); }
+QString fullWidth() { return QStringLiteral("请用半角数字"); }
+QString decimalFraction() { return QStringLiteral("请输入小数"); }
+QString innerBlank() { return QStringLiteral("数字中不能有空格"); }
 QString positive() { return QStringLiteral("须大于0"); }
 QString denominator() { return QStringLiteral("分母不能为0"); }
 QString tooLarge() { return QStringLiteral("数值过大"); }
+QString tooSmall() { return QStringLiteral("数值过小"); }
 QString nonZero() { return QStringLiteral("不能为0"); }
 QString aboveMinLoad() { return QStringLiteral("须大于F1"); }
 QString belowMeanDiameter() { return QStringLiteral("须小于D2"); }
@@ -26,6 +30,20 @@ QString notNegative() { return QStringLiteral("不能为负"); }
 QString wholeCount() { return QStringLiteral("须为正整数"); }
 QString angleRange() { return QStringLiteral("须在0与180之间"); }
 QString noStandardSize() { return QStringLiteral("标准中无此规格"); }
+
+QString unreadable(ReadFault fault) {
+    switch (fault) {
+    case ReadFault::DecimalComma: return decimalPoint();
+    case ReadFault::FullWidth: return fullWidth();
+    case ReadFault::Fraction: return decimalFraction();
+    case ReadFault::InnerBlank: return innerBlank();
+    case ReadFault::TooLarge: return tooLarge();
+    case ReadFault::None:
+    case ReadFault::Empty:
+    case ReadFault::NotANumber: break;
+    }
+    return number();
+}
 }  // namespace notes
 
 }  // namespace quorvil

@@ -5,14 +5,20 @@
 
 #include <QString>
 
+#include "common/numtext.h"
+
 namespace quorvil {
 
 namespace notes {
 QString number();                // "请输入数字": empty, letters, text after the number
 QString decimalPoint();          // a decimal comma typed for the point
+QString fullWidth();             // "请用半角数字": the full-width digits of a Chinese input method
+QString decimalFraction();       // "请输入小数": a fraction ("3/4") where a decimal is read
+QString innerBlank();            // "数字中不能有空格": "1 000"
 QString positive();              // "须大于0": a size, pitch, module, count or density
 QString denominator();           // "分母不能为0"
 QString tooLarge();              // "数值过大": beyond what can be computed with
+QString tooSmall();              // "数值过小": a number above 0 that reads or is held as 0
 QString nonZero();               // "不能为0": a divisor that may be negative, but not 0
 QString aboveMinLoad();          // "须大于F1": a spring's maximum load
 QString belowMeanDiameter();     // "须小于D2": a spring's wire diameter
@@ -33,6 +39,10 @@ QString notNegative();     // "不能为负": a part of a fraction, a spring's m
 QString wholeCount();      // "须为正整数": a count of bolts
 QString angleRange();      // "须在0与180之间": a thread angle
 QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
+// The note of a text that gives no number (strictFault, leadingFault):
+// "请输入数字" for an empty box or one without a number, else the fault's
+// own. Not for ReadFault::None.
+QString unreadable(ReadFault fault);
 }  // namespace notes
 
 }  // namespace quorvil

@@ -59,6 +59,22 @@ std::optional<double> Inputs::hold(QWidget* control, double v) {
     return v;
 }
 
+namespace {
+// What the user typed into a control a value was read from, before a
+// self-formatting box formatted it.
+QString typedIn(const QWidget* control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return typedText(box);
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
+    return {};
+}
+}  // namespace
+
+bool Inputs::requirePositive(double v, QWidget* control, const QString& tooSmall) {
+    if (v > 0) return true;
+    refuse(control, typedAboveZero(typedIn(control).toStdString()) ? tooSmall : notes::positive());
+    return false;
+}
+
 std::optional<double> Inputs::checked(std::optional<double> v, bool good, QWidget* control, const QString& note) {
     if (v && !require(good, control, note)) return std::nullopt;
     return v;
@@ -67,13 +83,9 @@ std::optional<double> Inputs::checked(std::optional<double> v, bool good, QWidge
 std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
-    switch (leading ? leadingFault(t) : strictFault(t)) {
-    case ReadFault::None: return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
-    case ReadFault::DecimalComma: refuse(control, notes::decimalPoint()); break;
-    case ReadFault::TooLarge: refuse(control, notes::tooLarge()); break;
-    case ReadFault::Empty:
-    case ReadFault::NotANumber: refuse(control, notes::number()); break;
-    }
+    const ReadFault fault = leading ? leadingFault(t) : strictFault(t);
+    if (fault == ReadFault::None) return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
+    refuse(control, notes::unreadable(fault));
     return std::nullopt;
 }
 
@@ -83,9 +95,10 @@ std::optional<double> Inputs::leading(QLineEdit* box) { return read(boxText(box)
 
 std::optional<double> Inputs::leading(QComboBox* combo) { return read(combo->currentText(), combo, true); }
 
-std::optional<double> Inputs::positive(QLineEdit* box) {
+std::optional<double> Inputs::positive(QLineEdit* box, const QString& tooSmall) {
     const std::optional<double> v = number(box);
-    return checked(v, v && *v > 0, box, notes::positive());
+    if (v && !requirePositive(*v, box, tooSmall)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> Inputs::nonZero(QLineEdit* box) {
@@ -93,9 +106,10 @@ std::optional<double> Inputs::nonZero(QLineEdit* box) {
     return checked(v, v && *v != 0, box, notes::nonZero());
 }
 
-std::optional<double> Inputs::leadingPositive(QLineEdit* box) {
+std::optional<double> Inputs::leadingPositive(QLineEdit* box, const QString& tooSmall) {
     const std::optional<double> v = leading(box);
-    return checked(v, v && *v > 0, box, notes::positive());
+    if (v && !requirePositive(*v, box, tooSmall)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> Inputs::leadingNonZero(QLineEdit* box) {

@@ -7,7 +7,8 @@
 //     Inputs in({w11, w12, w13});       // the boxes this press writes
 //     const auto d = in.positive(w1);   // "请输入数字" for "", "abc";
 //                                       // "小数点请用英文句点" for "1,5"
-//     const auto P = in.positive(w2);   // also "须大于0" for 0 or less
+//     const auto P = in.positive(w2);   // also "须大于0" for 0 or less,
+//                                       // "数值过小" for 1e-330
 //     if (!in.ok()) return;             // refused: w11..w13 are empty
 //     WritePlan plan(in);               // writes only those boxes
 //     ...
@@ -69,8 +70,9 @@ public:
 
     // The whole text one number (strict reading).
     std::optional<double> number(QLineEdit* box);
-    // A number above 0: a pitch, a module, threads per inch, a density.
-    std::optional<double> positive(QLineEdit* box);
+    // A number above 0: a pitch, a module, threads per inch, a density
+    // (requirePositive; `tooSmall` as there).
+    std::optional<double> positive(QLineEdit* box, const QString& tooSmall = notes::tooSmall());
     // A number other than 0, where a negative number is computed with as
     // typed but 0 divides: an angle, a count ("不能为0").
     std::optional<double> nonZero(QLineEdit* box);
@@ -78,11 +80,14 @@ public:
     // box counts as 0, anything else must be a number.
     std::optional<double> part(QLineEdit* box);
     // The leading number of a box its window reads leniently ("12mm" gives
-    // 12); no number, a decimal comma after it or a number too large refuses.
+    // 12); no number, a number too large, and what a user reads as part of
+    // the number refuse: a decimal comma ("1,5"), full-width digits ("１２"),
+    // a fraction ("3/4") or a blank inside it ("1 000"), which lenient
+    // reading takes for 1, 0, 3 and 1.
     std::optional<double> leading(QLineEdit* box);
-    // The same, above 0 (a density, a width across flats: "须大于0") or
-    // other than 0 (a divisor that may be negative: "不能为0").
-    std::optional<double> leadingPositive(QLineEdit* box);
+    // The same, above 0 (a density, a width across flats: requirePositive)
+    // or other than 0 (a divisor that may be negative: "不能为0").
+    std::optional<double> leadingPositive(QLineEdit* box, const QString& tooSmall = notes::tooSmall());
     std::optional<double> leadingNonZero(QLineEdit* box);
     // A dimension a part may leave out: an empty box counts as 0, any other
     // text is read as leading() reads it.
@@ -90,7 +95,7 @@ public:
     // A box a press reads only where its table gives no value, and which
     // the user may leave empty (a wire, a gauge tolerance): an empty box
     // gives no value and refuses nothing; any other text must be a number,
-    // and above 0 ("须大于0"): a size, which no part has of 0 or less.
+    // and above 0 (positive()): a size, which no part has of 0 or less.
     std::optional<double> positiveOrEmpty(QLineEdit* box);
     // The same of an editable combo box's text; it refuses at the combo box.
     std::optional<double> leading(QComboBox* combo);
@@ -104,6 +109,13 @@ public:
 
     // Refuses at `control` unless `good`; returns `good`.
     bool require(bool good, QWidget* control, const QString& note);
+    // Refuses at `control` unless `v`, a value read from it, lies above 0;
+    // returns whether it does. Where the user typed a number above 0 there
+    // (typedAboveZero) that reads or is held as 0 (1e-330; 1e-50 held in
+    // single precision; 0.0004 in a box that shows three decimals), the
+    // number is too small to hold: "数值过小", or `tooSmall` where the box
+    // says better what is wrong. Otherwise (0, -1, -1e-330) "须大于0".
+    bool requirePositive(double v, QWidget* control, const QString& tooSmall = notes::tooSmall());
     // Refuses at `control`, unless an earlier input already refused.
     void refuse(QWidget* control, const QString& note);
 

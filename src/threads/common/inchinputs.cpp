@@ -42,12 +42,24 @@ std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* num
         in.refuse(box(oversizedPart(f)), notes::tooLarge());
         return std::nullopt;
     }
-    if (!in.require(*D > 0, box(nonPositivePart(f)), notes::positive())) return std::nullopt;
+    if (!requirePositiveSize(in, *D, f, whole, numerator, denominator)) return std::nullopt;
     return D;
 }
 
+bool requirePositiveSize(Inputs& in, double size, MixedFraction f, QLineEdit* whole, QLineEdit* numerator,
+                         QLineEdit* denominator) {
+    QLineEdit* at = entryBox(nonPositivePart(f), whole, numerator, denominator);
+    // No part negative, yet no size: a fraction too small to hold (1e-50 over
+    // 1) is told at its numerator when the whole was not typed above 0.
+    if (size == 0 && at == whole && !typedAboveZero(whole) && typedAboveZero(numerator)) at = numerator;
+    return in.requirePositive(size, at);
+}
+
 std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box, Reading reading) {
-    const std::optional<double> n = reading == Reading::Strict ? in.positive(box) : in.leadingPositive(box);
+    // A count typed above 0 that reads as 0 (1e-330) leaves, as one
+    // beyond the single range, a pitch too coarse for any thread.
+    const std::optional<double> n = reading == Reading::Strict ? in.positive(box, notes::pitchTooCoarse())
+                                                               : in.leadingPositive(box, notes::pitchTooCoarse());
     if (!n || threadsPerInchSingle(*n)) return n;
     // Out of range: so many threads that the count or its pitch vanishes,
     // or so few that the pitch has no value, too coarse for any thread.

@@ -26,6 +26,14 @@ namespace quorvil::inch {
 // of 0 or less (at its first negative part, else the whole inches) refuse.
 std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
+// Refuses a size of 0 or less (`size`, of the parts `f`): "须大于0" at its
+// first negative part, else the whole inches; but a size that reads 0 from
+// a part typed above 0 ("1e-50" inches, too small for single precision)
+// is "数值过小" at that part, the whole, or else the numerator. True when
+// the size lies above 0.
+bool requirePositiveSize(Inputs& in, double size, MixedFraction f, QLineEdit* whole, QLineEdit* numerator,
+                         QLineEdit* denominator);
+
 // The box of the entry that `part` names.
 QLineEdit* entryBox(EntryBox part, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
@@ -57,7 +65,8 @@ enum class Reading { Strict, Lenient };
 // Threads per inch, read as the window reads the box: a number ("请输入数字")
 // above 0 ("须大于0") within the range of threadsPerInchSingle. Beyond it,
 // a count too large ("数值过大": "1e99"), or one so near 0 that its pitch
-// is beyond any number, too coarse for any thread ("螺距过大": "1e-50").
+// is beyond any number, too coarse for any thread ("螺距过大": "1e-50",
+// and "1e-330", which reads as 0).
 // Every inch window reads the box so, whatever precision it computes in, so
 // that one entry is refused alike everywhere. The number as read, in double
 // precision.

@@ -153,7 +153,7 @@ void Form22::Command1_Click() {
         else if (!inches)
             in.refuse(sizeBox(inch::oversizedPart(f)), notes::tooLarge());
         else
-            in.require(*inches > 0, sizeBox(inch::nonPositivePart(f)), notes::positive());
+            inch::requirePositiveSize(in, *inches, f, w1, w2, w3);
     }
     const std::optional<double> n = inch::readThreadsPerInch(in, w4, inch::Reading::Strict);
     if (!in.ok()) return;
