@@ -1,7 +1,8 @@
 // The note a window shows beside one of its controls: a label of the
 // window, not a dialog, so the user can type the correction at once. It
-// stands where it hides no other control's text, and goes at the next key
-// or click.
+// stands where it hides no other control's text, on one line or, where that
+// finds no room, on a few lines broken where a word ends. It goes at the
+// next key or click.
 #pragma once
 
 class QLabel;
@@ -19,7 +20,8 @@ void refuse(QWidget* control, const QString& note);
 // where it is: what a press that worked has to say (where a page went).
 void showNote(QWidget* control, const QString& note);
 
-// The note `window` shows now, or nullptr.
+// The note `window` shows now, or nullptr. Its text is the note as shown,
+// with a line break where it is wrapped; its accessible name the note.
 QLabel* shownRefusal(const QWidget* window);
 
 }  // namespace quorvil

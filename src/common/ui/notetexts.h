@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorvil {
 
@@ -33,6 +34,14 @@ QString notNegative();     // "不能为负": a part of a fraction, a spring's m
 QString wholeCount();      // "须为正整数": a count of bolts
 QString angleRange();      // "须在0与180之间": a thread angle
 QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
+
+// A note cut where a wrapped note may end a line, as the reader would end
+// it: after "：" and "，", after a blank, and inside a phrase only between
+// its words, as the word list of notetexts.cpp gives them ("小数点", "请用",
+// "英文句点"). A phrase the list does not know stays whole, and so does
+// a Latin word or a number ("QuorvilPDF", "180"). The pieces, joined, are
+// the note.
+QStringList lineBreaks(const QString& note);
 }  // namespace notes
 
 }  // namespace quorvil
