@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "common/ui/boxio.h"
@@ -62,6 +63,8 @@ private slots:
     void noteStandsInAControlThatShowsNoText();
     void noteCoversLeastWhereNothingIsFree();
     void noteGoesAtTheNextKeyOrClick();
+    void noteIsItsControlsDescription_data();
+    void noteIsItsControlsDescription();
     void noteBreaksAtWordEnds_data();
     void noteBreaksAtWordEnds();
     void everyNoteBreaksOnlyBetweenWords();
@@ -430,6 +433,83 @@ void TestRefusal::noteGoesAtTheNextKeyOrClick() {
     QVERIFY2(p.refused(QStringLiteral("right"), notes::positive()), p.why());
     QTest::mouseClick(s.left, Qt::LeftButton);
     QVERIFY(!shownRefusal(&s));
+}
+
+// While a note shows, its control's accessible description says it, so that
+// a screen reader reads it at the control (Qt on Linux has no announcement
+// to send); however the note goes, the control's own description, if any,
+// is back.
+void TestRefusal::noteIsItsControlsDescription_data() {
+    QTest::addColumn<QString>("at");    // "own": a box with a description of its own; "plain": one without
+    QTest::addColumn<QString>("goes");  // how the note goes
+    for (const char* at : {"own", "plain"})
+        for (const char* goes : {"key", "click", "press", "toggle", "page", "closed", "another", "again", "dismissed"})
+            QTest::addRow("%s, %s", at, goes) << at << goes;
+}
+
+void TestRefusal::noteIsItsControlsDescription() {
+    QFETCH(QString, at);
+    QFETCH(QString, goes);
+    QWidget w;
+    w.resize(400, 200);
+    auto* tabs = new TabContainer(&w, QStringLiteral("SSTab1"), {0, 0, 6000, 3000});
+    QWidget* page = tabs->addPage(QStringLiteral("一"));
+    tabs->addPage(QStringLiteral("二"));
+    QLineEdit* own = makeBox(page, QStringLiteral("own"), {150, 600, 1200, 300});
+    own->setAccessibleDescription(QStringLiteral("螺纹大径"));
+    QLineEdit* plain = makeBox(page, QStringLiteral("plain"), {150, 1500, 1200, 300});
+    QPushButton* button = makeButton(page, QStringLiteral("Command1"), QStringLiteral("计算"), {3000, 600, 900, 375});
+    QRadioButton* option = makeOption(page, QStringLiteral("Op1"), QStringLiteral("6g"), {3000, 1500, 900, 255});
+    tabs->setCurrentIndex(0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLineEdit* box = at == QStringLiteral("own") ? own : plain;
+    QLineEdit* other = box == own ? plain : own;
+    const QString itsOwn = box->accessibleDescription(), otherOwn = other->accessibleDescription();
+    const auto described = [](QWidget* c) {
+        return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description);
+    };
+    const auto act = [](QWidget* c, const QString& action) {
+        QAccessible::queryAccessibleInterface(c)->actionInterface()->doAction(action);
+    };
+
+    refuse(box, notes::number());
+    QCOMPARE(described(box), notes::number());
+    QCOMPARE(described(other), otherOwn);
+    if (goes == QStringLiteral("key")) {
+        QTest::keyClick(box, Qt::Key_5);
+    } else if (goes == QStringLiteral("click")) {
+        QTest::mouseClick(other, Qt::LeftButton);
+    } else if (goes == QStringLiteral("press")) {
+        act(button, QAccessibleActionInterface::pressAction());
+        QVERIFY(!shownRefusal(&w));  // at once: pressed, before clicked
+        QTRY_VERIFY(!button->isDown());
+    } else if (goes == QStringLiteral("toggle")) {
+        act(option, QAccessibleActionInterface::toggleAction());
+        QVERIFY(option->isChecked());
+    } else if (goes == QStringLiteral("page")) {
+        tabs->setCurrentIndex(1);
+    } else if (goes == QStringLiteral("closed")) {
+        w.close();
+    } else if (goes == QStringLiteral("another")) {
+        refuse(other, notes::positive());
+        QCOMPARE(described(other), notes::positive());
+    } else if (goes == QStringLiteral("again")) {
+        // A second note at the same control, then a key.
+        refuse(box, notes::positive());
+        QCOMPARE(described(box), notes::positive());
+        QTest::keyClick(box, Qt::Key_5);
+        QCOMPARE(described(box), itsOwn);
+    } else {
+        dismissNote(box);
+    }
+    QCOMPARE(described(box), itsOwn);
+    if (goes == QStringLiteral("another")) {
+        QVERIFY(shownRefusal(&w));
+        dismissNote(&w);
+        QCOMPARE(described(other), otherOwn);
+    }
+    QVERIFY(!shownRefusal(&w));
 }
 
 // Where a note may end a line: after "：" and "，", after a blank, and in a

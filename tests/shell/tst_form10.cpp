@@ -237,8 +237,12 @@ void TestForm10::slotsForAScreenReader() {
     QCOMPARE(nameOf(unstartable), QStringLiteral("试验：not_a_program.txt"));
     press(unstartable);
     QVERIFY2(p.refused(QStringLiteral("OLE99"), quorvil::notes::noStart()), p.why());
+    QCOMPARE(QAccessible::queryAccessibleInterface(unstartable)->text(QAccessible::Description),
+             quorvil::notes::noStart());
     if (quorvil::build::kPackaged) {
         QVERIFY(startsProgram([&] { press(english); }));
+        // A start is a press: the note at the other slot went.
+        QVERIFY(!quorvil::shownRefusal(w));
     } else {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
             if (s == unstartable) continue;

@@ -56,8 +56,11 @@ QRect pageOf(const QWidget* control, const QWidget* window) {
     return window->rect();
 }
 
-// The note of one window. While it shows, it watches the whole program for
-// the next key or click, and goes.
+// The note of one window. While it shows, it goes at the next key or click
+// anywhere in the program, at the next press of one of the window's buttons
+// or options however it comes (a screen reader's press makes no key or
+// click), and when its control is hidden; and its control's accessible
+// description carries it, for a screen reader to read at the control.
 class RefusalNote : public QLabel {
 public:
     explicit RefusalNote(QWidget* window) : QLabel(window) {
@@ -74,16 +77,41 @@ public:
     }
 
     void showBeside(QWidget* control, const QString& note) {
+        // A note shown before, at this control or another, goes first: its
+        // control gets its own description back, and the watching starts
+        // afresh. A press whose handler refuses again shows its note inside
+        // the `pressed` of its button; connections made during a signal are
+        // not called by it, so the new note stays.
+        goAway();
         note_ = note;
         setText(note);
         setAccessibleName(note);
         control_ = control;
+        ownDescription_ = control->accessibleDescription();
+        control->setAccessibleDescription(note);
         place(control);
         show();
         raise();
         qApp->installEventFilter(this);
+        // pressed comes before clicked, which runs a press: the note is gone
+        // before the press shows what it has to say.
+        for (QAbstractButton* b : parentWidget()->findChildren<QAbstractButton*>()) {
+            presses_ << connect(b, &QAbstractButton::pressed, this, &RefusalNote::goAway);
+            // A screen reader toggles an option instead of pressing it.
+            if (b->isCheckable()) presses_ << connect(b, &QAbstractButton::toggled, this, &RefusalNote::goAway);
+        }
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+    }
+
+    // Hides the note and stops watching; its control's description is its
+    // own again. Nothing to do where no note shows.
+    void goAway() {
+        qApp->removeEventFilter(this);
+        for (const QMetaObject::Connection& c : std::exchange(presses_, {})) disconnect(c);
+        if (control_ && control_->accessibleDescription() == note_) control_->setAccessibleDescription(ownDescription_);
+        control_ = nullptr;
+        hide();
     }
 
 protected:
@@ -91,18 +119,12 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            qApp->removeEventFilter(this);
-            hide();
-            break;
+        case QEvent::MouseButtonDblClick: goAway(); break;
         case QEvent::Hide:
             // Its control's page went behind without a key or a click (a
-            // screen reader picked another tab): the note would stand over
-            // the page in front.
-            if (watched == control_) {
-                qApp->removeEventFilter(this);
-                hide();
-            }
+            // screen reader picked another tab), or its window closed: the
+            // note would stand over the page in front.
+            if (watched == control_) goAway();
             break;
         default: break;
         }
@@ -433,7 +455,9 @@ private:
     }
 
     QString note_;               // the note, on one line
-    QPointer<QWidget> control_;  // the control the note speaks of
+    QPointer<QWidget> control_;  // the control the note speaks of while it shows
+    QString ownDescription_;     // the control's accessible description without the note
+    QList<QMetaObject::Connection> presses_;
 
     struct Taken {
         QRect rect;  // grown by kClear
@@ -497,6 +521,11 @@ void refuse(QWidget* control, const QString& note) {
     control->setFocus(Qt::OtherFocusReason);
     if (edit) edit->selectAll();
     showNote(control, note);
+}
+
+void dismissNote(QWidget* within) {
+    if (auto* n = within->window()->findChild<RefusalNote*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly))
+        n->goAway();
 }
 
 QLabel* shownRefusal(const QWidget* window) {
