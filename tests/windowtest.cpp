@@ -71,8 +71,8 @@ bool WindowProbe::refused(const QString& control, const QString& note) const {
     const QLabel* shown = shownRefusal(w_);
     if (!shown)
         why_ += QStringLiteral("no note shows; ");
-    else if (shown->text() != note)
-        why_ += QStringLiteral("the note says \"%1\", not \"%2\"; ").arg(shown->text(), note);
+    else if (noteSays(shown) != note)
+        why_ += QStringLiteral("the note says \"%1\", not \"%2\"; ").arg(noteSays(shown), note);
     return why_.isEmpty();
 }
 

@@ -209,6 +209,10 @@ private:
 QString snapshotDifferences(const QMap<QString, QString>& a, const QMap<QString, QString>& b,
                             const QStringList& keeps = {});
 
+// What a shown note says: its text without the line breaks of a wrapped
+// note; empty for no note.
+inline QString noteSays(const QLabel* note) { return note ? note->text().remove(u'\n') : QString(); }
+
 // The lines a word-wrapping label breaks one paragraph into, in its font at
 // its width.
 inline QStringList wrappedLines(const QString& paragraph, const QFont& font, int width) {

@@ -8,7 +8,9 @@
 // no key gives, as an input method commits it); click:NAME clicks it;
 // pick:NAME=I picks entry I of a list; tab:NAME=I shows tab page I;
 // popup:NAME opens the drop-down list NAME; menu:NAME opens the right-click
-// menu of the box NAME; tabkey:N presses Tab N times where the keyboard is.
+// menu of the box NAME; tabkey:N presses Tab N times where the keyboard is;
+// note:NAME=TEXT shows TEXT beside the control NAME as the window's note (as
+// a print that went shows its queue: note:Command8=已发送至打印机：QuorvilPDF).
 // With a list or menu open, the picture is taken from the screen and covers
 // the window and what lies open over it.
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <cstdio>
 
 #include "common/ui/application.h"
+#include "common/ui/note.h"
 #include "common/ui/tabcontainer.h"
 #include "shell/Form1.h"
 #include "shell/launch.h"
@@ -88,6 +91,11 @@ int main(int argc, char** argv) {
                 overlay = menu;
             } else
                 std::fprintf(stderr, "no box %s\n", qPrintable(step));
+        } else if (step.startsWith(QStringLiteral("note:"))) {
+            if (auto* c = w->findChild<QWidget*>(step.mid(5, eq - 5)))
+                quorvil::showNote(c, step.mid(eq + 1));
+            else
+                std::fprintf(stderr, "no control %s\n", qPrintable(step));
         } else if (step.startsWith(QStringLiteral("tabkey:"))) {
             for (int n = step.mid(7).toInt(); n > 0; --n)
                 if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Tab);

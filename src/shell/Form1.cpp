@@ -183,6 +183,7 @@ void Form1::Command21_Click() {
 }
 
 void Form1::txtt1_Change() {
+    dismissNote(txtT1);  // each change converts anew, however the text came
     // Text that gives no millimetres (too large, a decimal comma) shows none;
     // the note beside the inch box says why.
     const InchTextConversion c = convertInchText(boxText(txtT1).toStdString());

@@ -100,7 +100,10 @@ bool ToolSlot::start() {
 }
 
 void ToolSlot::activate() {
-    // What starts nothing says so beside the slot.
+    // A start is a press: the window's note goes (a screen reader's press
+    // makes no key or click), and what starts nothing says so beside the
+    // slot.
+    dismissNote(this);
     if (!isFilled())
         refuse(this, notes::noProgram());
     else if (!start())

@@ -23,6 +23,7 @@
 #include "common/ui/refusal.h"
 #include "shell/launch.h"
 #include "uitest.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ QPushButton* findPrintButton() {
 // The text of the note `button`'s window shows, or "(no note)".
 QString noteAt(const QPushButton* button) {
     const QLabel* note = quorvil::shownRefusal(button->window());
-    return note ? note->text() : QStringLiteral("(no note)");
+    return note ? quorvil::test::noteSays(note) : QStringLiteral("(no note)");
 }
 
 // The PDF that arrives in `dir` and was not among `before`, once it is

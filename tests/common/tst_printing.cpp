@@ -16,6 +16,7 @@
 #include "common/ui/refusal.h"
 #include "sampletoolwindow.h"
 #include "uitest.h"
+#include "windowtest.h"
 
 using namespace quorvil;
 
@@ -42,9 +43,9 @@ bool failedAtButton(Sample& w, const QString& note, const QString& box) {
     const QLabel* shown = shownRefusal(&w);
     if (!shown)
         qWarning("no note shows");
-    else if (shown->text() != note)
-        qWarning("the note says %s", qPrintable(shown->text()));
-    return shown && shown->text() == note && w.focusWidget() == w.button && w.box->text() == box;
+    else if (test::noteSays(shown) != note)
+        qWarning("the note says %s", qPrintable(test::noteSays(shown)));
+    return shown && test::noteSays(shown) == note && w.focusWidget() == w.button && w.box->text() == box;
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "common/ui/boxio.h"
 #include "common/ui/controls.h"
 #include "common/ui/defaultbutton.h"
+#include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
@@ -61,6 +63,13 @@ private slots:
     void noteStandsInAControlThatShowsNoText();
     void noteCoversLeastWhereNothingIsFree();
     void noteGoesAtTheNextKeyOrClick();
+    void noteIsItsControlsDescription_data();
+    void noteIsItsControlsDescription();
+    void noteBreaksAtWordEnds_data();
+    void noteBreaksAtWordEnds();
+    void everyNoteBreaksOnlyBetweenWords();
+    void wrappedNoteBreaksAtAWordsEnd_data();
+    void wrappedNoteBreaksAtAWordsEnd();
     void tooLargeAtTheLargestInputRead();
     void heldInSinglePrecision();
     void pageOfTheControlComesForward();
@@ -341,11 +350,11 @@ void TestRefusal::noteTakesTheFirstFreeSide() {
     // A roomy note keeps a pixel above and below its line (its border, its
     // padding); a tight one none.
     const bool tight = note->height() < note->fontMetrics().height() + 4;
-    QCOMPARE(note->wordWrap() ? QStringLiteral("wrapped")
-             : tight          ? QStringLiteral("tight")
-                              : QStringLiteral("line"),
+    QCOMPARE(note->text().contains(u'\n') ? QStringLiteral("wrapped")
+             : tight                      ? QStringLiteral("tight")
+                                          : QStringLiteral("line"),
              form);
-    QCOMPARE(note->text(), notes::number());
+    QCOMPARE(test::noteSays(note), notes::number());
     const QStringList covers = test::noteFaults(&w, box);
     QVERIFY2(covers.isEmpty(), qPrintable(covers.join(QStringLiteral("; "))));
 }
@@ -424,6 +433,208 @@ void TestRefusal::noteGoesAtTheNextKeyOrClick() {
     QVERIFY2(p.refused(QStringLiteral("right"), notes::positive()), p.why());
     QTest::mouseClick(s.left, Qt::LeftButton);
     QVERIFY(!shownRefusal(&s));
+}
+
+// While a note shows, its control's accessible description says it, so that
+// a screen reader reads it at the control (Qt on Linux has no announcement
+// to send); however the note goes, the control's own description, if any,
+// is back.
+void TestRefusal::noteIsItsControlsDescription_data() {
+    QTest::addColumn<QString>("at");    // "own": a box with a description of its own; "plain": one without
+    QTest::addColumn<QString>("goes");  // how the note goes
+    for (const char* at : {"own", "plain"})
+        for (const char* goes : {"key", "click", "press", "toggle", "page", "closed", "another", "again", "dismissed"})
+            QTest::addRow("%s, %s", at, goes) << at << goes;
+}
+
+void TestRefusal::noteIsItsControlsDescription() {
+    QFETCH(QString, at);
+    QFETCH(QString, goes);
+    QWidget w;
+    w.resize(400, 200);
+    auto* tabs = new TabContainer(&w, QStringLiteral("SSTab1"), {0, 0, 6000, 3000});
+    QWidget* page = tabs->addPage(QStringLiteral("一"));
+    tabs->addPage(QStringLiteral("二"));
+    QLineEdit* own = makeBox(page, QStringLiteral("own"), {150, 600, 1200, 300});
+    own->setAccessibleDescription(QStringLiteral("螺纹大径"));
+    QLineEdit* plain = makeBox(page, QStringLiteral("plain"), {150, 1500, 1200, 300});
+    QPushButton* button = makeButton(page, QStringLiteral("Command1"), QStringLiteral("计算"), {3000, 600, 900, 375});
+    QRadioButton* option = makeOption(page, QStringLiteral("Op1"), QStringLiteral("6g"), {3000, 1500, 900, 255});
+    tabs->setCurrentIndex(0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLineEdit* box = at == QStringLiteral("own") ? own : plain;
+    QLineEdit* other = box == own ? plain : own;
+    const QString itsOwn = box->accessibleDescription(), otherOwn = other->accessibleDescription();
+    const auto described = [](QWidget* c) {
+        return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description);
+    };
+    const auto act = [](QWidget* c, const QString& action) {
+        QAccessible::queryAccessibleInterface(c)->actionInterface()->doAction(action);
+    };
+
+    refuse(box, notes::number());
+    QCOMPARE(described(box), notes::number());
+    QCOMPARE(described(other), otherOwn);
+    if (goes == QStringLiteral("key")) {
+        QTest::keyClick(box, Qt::Key_5);
+    } else if (goes == QStringLiteral("click")) {
+        QTest::mouseClick(other, Qt::LeftButton);
+    } else if (goes == QStringLiteral("press")) {
+        act(button, QAccessibleActionInterface::pressAction());
+        QVERIFY(!shownRefusal(&w));  // at once: pressed, before clicked
+        QTRY_VERIFY(!button->isDown());
+    } else if (goes == QStringLiteral("toggle")) {
+        act(option, QAccessibleActionInterface::toggleAction());
+        QVERIFY(option->isChecked());
+    } else if (goes == QStringLiteral("page")) {
+        tabs->setCurrentIndex(1);
+    } else if (goes == QStringLiteral("closed")) {
+        w.close();
+    } else if (goes == QStringLiteral("another")) {
+        refuse(other, notes::positive());
+        QCOMPARE(described(other), notes::positive());
+    } else if (goes == QStringLiteral("again")) {
+        // A second note at the same control, then a key.
+        refuse(box, notes::positive());
+        QCOMPARE(described(box), notes::positive());
+        QTest::keyClick(box, Qt::Key_5);
+        QCOMPARE(described(box), itsOwn);
+    } else {
+        dismissNote(box);
+    }
+    QCOMPARE(described(box), itsOwn);
+    if (goes == QStringLiteral("another")) {
+        QVERIFY(shownRefusal(&w));
+        dismissNote(&w);
+        QCOMPARE(described(other), otherOwn);
+    }
+    QVERIFY(!shownRefusal(&w));
+}
+
+// Where a note may end a line: after "：" and "，", after a blank, and in a
+// phrase between its words; never inside a Latin word or a number.
+void TestRefusal::noteBreaksAtWordEnds_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("pieces");  // "|" where a line may end
+    QTest::newRow("a phrase") << notes::decimalPoint() << "小数点|请用|英文句点";
+    QTest::newRow("sent") << notes::sentToPrinter(QStringLiteral("QuorvilPDF")) << "已发送至|打印机：|QuorvilPDF";
+    QTest::newRow("not printed") << notes::noPrint(QStringLiteral("打印机已停止")) << "无法|打印：|打印机|已停止";
+    QTest::newRow("numbers") << notes::angleRange() << "须在|0与180|之间";
+    QTest::newRow("a name with blanks") << notes::sentToPrinter(QStringLiteral("HP LaserJet  400"))
+                                        << "已发送至|打印机：|HP |LaserJet  |400";
+    QTest::newRow("a name of signs") << notes::sentToPrinter(QStringLiteral("Quorvil_PDF-2.1"))
+                                     << "已发送至|打印机：|Quorvil_PDF-2.1";
+    QTest::newRow("an unknown phrase") << "此处无词界的说明"
+                                       << "此处无词界的说明";
+    QTest::newRow("unknown phrases") << "甲乙，丙丁：戊"
+                                     << "甲乙，|丙丁：|戊";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestRefusal::noteBreaksAtWordEnds() {
+    QFETCH(QString, note);
+    QFETCH(QString, pieces);
+    QCOMPARE(notes::lineBreaks(note).join(u'|'), pieces);
+}
+
+// Every note can be wrapped, each at its words' ends: its pieces join to
+// the note, and none ends inside a Latin word or a number.
+void TestRefusal::everyNoteBreaksOnlyBetweenWords() {
+    const QStringList all = {notes::number(),
+                             notes::decimalPoint(),
+                             notes::positive(),
+                             notes::denominator(),
+                             notes::tooLarge(),
+                             notes::nonZero(),
+                             notes::aboveMinLoad(),
+                             notes::belowMeanDiameter(),
+                             notes::belowInstalledHeight(),
+                             notes::overDiameter(),
+                             notes::pickSize(),
+                             notes::noBrowser(),
+                             notes::noMail(),
+                             notes::noStart(),
+                             notes::noProgram(),
+                             notes::noPrint(QStringLiteral("找不到打印模块")),
+                             notes::noPrint(QStringLiteral("打印模块加载失败")),
+                             notes::sentToPrinter(QStringLiteral("QuorvilPDF")),
+                             notes::pitchTooCoarse(),
+                             notes::moduleTooLarge(),
+                             notes::notNegative(),
+                             notes::wholeCount(),
+                             notes::angleRange(),
+                             notes::noStandardSize()};
+    const auto latin = [](QChar c) { return c.isDigit() || (c.unicode() < 128 && c.isLetter()); };
+    for (const QString& note : all) {
+        const QStringList pieces = notes::lineBreaks(note);
+        QCOMPARE(pieces.join(QString()), note);
+        QVERIFY2(pieces.size() > 1, qPrintable(note + QStringLiteral(" has no word end")));
+        for (qsizetype i = 1; i < pieces.size(); ++i)
+            QVERIFY2(!latin(pieces[i - 1].back()) || !latin(pieces[i].front()),
+                     qPrintable(pieces.join(u'|') + QStringLiteral(": inside a word")));
+    }
+}
+
+// A note wrapped where its one line finds no room breaks at a word's end,
+// never between two characters of a word (Qt's own wrap breaks between any
+// two Han characters: "已发送至打印 / 机：QuorvilPDF"). A note without a word
+// end is not wrapped.
+void TestRefusal::wrappedNoteBreaksAtAWordsEnd_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("room");   // the widest line the room beside the box holds
+    QTest::addColumn<QString>("shown");  // the note as shown, "|" between lines; empty: any word end
+    QTest::newRow("sent") << notes::sentToPrinter(QStringLiteral("QuorvilPDF")) << "已发送至打印机："
+                          << "已发送至打印机：|QuorvilPDF";
+    QTest::newRow("not printed") << notes::noPrint(QStringLiteral("打印机已停止")) << "打印机已停止"
+                                 << "无法打印：|打印机已停止";
+    QTest::newRow("a decimal comma") << notes::decimalPoint() << "小数点请用"
+                                     << "小数点请用|英文句点";
+    QTest::newRow("too narrow for the words") << notes::positive() << "须大"
+                                              << "";
+    QTest::newRow("no word end") << "此处无词界的说明"
+                                 << "此处无词"
+                                 << "此处无词界的说明";
+}
+
+void TestRefusal::wrappedNoteBreaksAtAWordsEnd() {
+    QFETCH(QString, note);
+    QFETCH(QString, room);
+    QFETCH(QString, shown);
+    // The box at 200,140, 80x20, boxed in left, above and below; right of
+    // it a room as wide as `room` in the note's font, its border and
+    // padding (3 px a side) and its 2 px clear, and a little more.
+    QWidget w;
+    w.resize(500, 300);
+    const auto px = [](int x, int y, int width, int height) { return Tw{x * 15, y * 15, width * 15, height * 15}; };
+    QLineEdit* box = makeBox(&w, QStringLiteral("box"), px(200, 140, 80, 20));
+    makeBox(&w, QStringLiteral("l"), px(100, 140, 96, 20));
+    makeButton(&w, QStringLiteral("d"), QStringLiteral("计 算"), px(200, 164, 80, 25));
+    makeBox(&w, QStringLiteral("a"), px(200, 111, 80, 25));
+    const int wall = 282 + QFontMetrics(songFont(9)).horizontalAdvance(room) + 6 + 2 + 3;
+    makeBox(&w, QStringLiteral("wall"), px(wall, 110, 80, 80));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    showNote(box, note);
+    const QLabel* n = shownRefusal(&w);
+    QVERIFY(n);
+    QCOMPARE(test::noteSays(n), note);
+    QCOMPARE(n->accessibleName(), note);
+    // The lines are the note's own: the label breaks none of them itself.
+    QVERIFY(!n->wordWrap());
+    if (!shown.isEmpty()) QCOMPARE(n->text(), QString(shown).replace(u'|', u'\n'));
+    // Whatever the place, each line is whole words.
+    qsizetype at = 0;
+    QList<qsizetype> ends{0};
+    for (const QString& piece : notes::lineBreaks(note)) ends << (at += piece.size());
+    at = 0;
+    for (const QString& line : n->text().split(u'\n')) {
+        QVERIFY2(ends.contains(at) && ends.contains(at + line.size()), qPrintable(n->text()));
+        at += line.size();
+    }
+    const QStringList covers = test::noteFaults(&w, box);
+    QVERIFY2(covers.isEmpty(), qPrintable(covers.join(QStringLiteral("; "))));
 }
 
 // A press whose result cannot be shown refuses at the input of largest

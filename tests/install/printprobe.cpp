@@ -90,7 +90,7 @@ void press() {
     say(QStringLiteral("print module ") + loadedPrintModule());
     // A print that failed says so beside the button (the window's note).
     if (auto* note = print->window()->findChild<QLabel*>(QStringLiteral("refusalNote")); note && note->isVisible())
-        say(QStringLiteral("note ") + note->text());
+        say(QStringLiteral("note ") + note->text().remove(u'\n'));  // one line, wrapped or not
     closeEverything();
 }
 

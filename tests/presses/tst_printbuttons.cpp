@@ -20,6 +20,7 @@
 #include "layoutcheck.h"
 #include "presses.h"
 #include "uitest.h"
+#include "windowtest.h"
 
 using namespace quorvil;
 using namespace quorvil::test;
@@ -80,7 +81,7 @@ void TestPrintButtons::failureStandsAtThePressedButton() {
         ++pressed_;
         QLabel* note = shownRefusal(w);
         QVERIFY2(note, qPrintable(name + QStringLiteral(": no note")));
-        QCOMPARE(note->text(), notes::noPrint(QStringLiteral("找不到打印模块")));
+        QCOMPARE(noteSays(note), notes::noPrint(QStringLiteral("找不到打印模块")));
         // At the pressed button, on the page in front.
         QVERIFY2(b->isVisible(), qPrintable(name + QStringLiteral(": its page went behind")));
         QCOMPARE(QApplication::focusWidget(), b);

@@ -199,7 +199,7 @@ void TestForm16::pairsWithoutData() {
     // And says why, beside the picked bore, leaving the keyboard where it is.
     const QLabel* note = quorvil::shownRefusal(w);
     QVERIFY(note);
-    QCOMPARE(note->text(), quorvil::notes::noStandardSize());
+    QCOMPARE(quorvil::test::noteSays(note), quorvil::notes::noStandardSize());
     const auto* option = p.get<QRadioButton>(QStringLiteral("Option%1").arg(bore));
     const QRect picked(option->mapTo(w, QPoint(0, 0)), option->size());
     QVERIFY2(note->geometry().intersects(picked.adjusted(-8, -8, 8, 8)),

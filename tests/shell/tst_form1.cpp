@@ -187,7 +187,7 @@ void TestForm1::converter() {
     p.type(QStringLiteral("txtT1"), inches);
     QVERIFY2(p.matches({QStringLiteral("txtT2=") + mm}), p.why());
     const QLabel* shown = quorvil::shownRefusal(w);
-    QCOMPARE(shown ? shown->text() : QString(), note);
+    QCOMPARE(quorvil::test::noteSays(shown), note);
     if (!note.isEmpty()) {
         // The user goes on typing where the cursor is: nothing is selected
         // for the next key to replace.

@@ -126,7 +126,7 @@ void TestForm10::doubleClickThatStartsNothingSaysSo() {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
             p.doubleClick(s->objectName());
             const QLabel* note = quorvil::shownRefusal(w);
-            QVERIFY2(note && note->text() == quorvil::notes::noProgram(), qPrintable(s->objectName()));
+            QVERIFY2(note && quorvil::test::noteSays(note) == quorvil::notes::noProgram(), qPrintable(s->objectName()));
             // Beside the slot or in it, not on a neighbouring slot or a caption.
             const QStringList covers = quorvil::test::noteFaults(w, s);
             QVERIFY2(covers.isEmpty(),
@@ -140,7 +140,7 @@ void TestForm10::doubleClickThatStartsNothingSaysSo() {
     p.doubleClick(QStringLiteral("OLE99"));
     const QLabel* note = quorvil::shownRefusal(w);
     QVERIFY(note);
-    QCOMPARE(note->text(), QStringLiteral("无法启动该程序"));
+    QCOMPARE(quorvil::test::noteSays(note), QStringLiteral("无法启动该程序"));
     QVERIFY(w->isVisible());
 }
 
@@ -171,7 +171,7 @@ void TestForm10::programThatCannotStartSaysSo() {
     const auto before = p.snapshot();
     p.doubleClick(slot->objectName());
     QVERIFY2(p.refused(slot->objectName(), quorvil::notes::noStart()), p.why());
-    QCOMPARE(quorvil::shownRefusal(w)->text(), QStringLiteral("无法启动该程序"));
+    QCOMPARE(quorvil::test::noteSays(quorvil::shownRefusal(w)), QStringLiteral("无法启动该程序"));
     QCOMPARE(p.snapshot(), before);
     QVERIFY(!QFile::exists(marker));
     QVERIFY(QFile::setPermissions(program, runnable));
@@ -237,15 +237,19 @@ void TestForm10::slotsForAScreenReader() {
     QCOMPARE(nameOf(unstartable), QStringLiteral("试验：not_a_program.txt"));
     press(unstartable);
     QVERIFY2(p.refused(QStringLiteral("OLE99"), quorvil::notes::noStart()), p.why());
+    QCOMPARE(QAccessible::queryAccessibleInterface(unstartable)->text(QAccessible::Description),
+             quorvil::notes::noStart());
     if (quorvil::build::kPackaged) {
         QVERIFY(startsProgram([&] { press(english); }));
+        // A start is a press: the note at the other slot went.
+        QVERIFY(!quorvil::shownRefusal(w));
     } else {
         for (ToolSlot* s : w->findChildren<ToolSlot*>()) {
             if (s == unstartable) continue;
             QTest::keyClick(w, Qt::Key_Escape);  // the next key takes a note away
             press(s);
             QVERIFY2(p.refused(s->objectName(), quorvil::notes::noProgram()), p.why());
-            QCOMPARE(quorvil::shownRefusal(w)->text(), QStringLiteral("此版本未附带该程序"));
+            QCOMPARE(quorvil::test::noteSays(quorvil::shownRefusal(w)), QStringLiteral("此版本未附带该程序"));
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QListWidget>
 
+#include "common/ui/note.h"
+
 namespace quorvil {
 
 namespace {
@@ -14,12 +16,12 @@ class PickWatcher : public QObject {
 public:
     PickWatcher(QListWidget* list, std::function<void()> click) : QObject(list), click_(std::move(click)) {
         list->viewport()->installEventFilter(this);
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
             changed_ = true;
-            click_();
+            pick(list);
         });
-        connect(list, &QListWidget::itemClicked, this, [this] {
-            if (!changed_) click_();
+        connect(list, &QListWidget::itemClicked, this, [this, list] {
+            if (!changed_) pick(list);
             changed_ = false;
         });
     }
@@ -31,6 +33,14 @@ protected:
     }
 
 private:
+    // A pick computes as a press does: the window's note goes first (a
+    // screen reader selects without a key or a click), and the pick may
+    // refuse anew.
+    void pick(QListWidget* list) {
+        dismissNote(list);
+        click_();
+    }
+
     std::function<void()> click_;
     bool changed_ = false;  // the selection changed since the last press
 };

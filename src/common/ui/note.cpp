@@ -12,12 +12,14 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/ui/captionframe.h"
 #include "common/ui/fonts.h"
+#include "common/ui/notetexts.h"
 #include "common/ui/tabcontainer.h"
 
 namespace quorvil {
@@ -54,8 +56,11 @@ QRect pageOf(const QWidget* control, const QWidget* window) {
     return window->rect();
 }
 
-// The note of one window. While it shows, it watches the whole program for
-// the next key or click, and goes.
+// The note of one window. While it shows, it goes at the next key or click
+// anywhere in the program, at the next press of one of the window's buttons
+// or options however it comes (a screen reader's press makes no key or
+// click), and when its control is hidden; and its control's accessible
+// description carries it, for a screen reader to read at the control.
 class RefusalNote : public QLabel {
 public:
     explicit RefusalNote(QWidget* window) : QLabel(window) {
@@ -72,15 +77,41 @@ public:
     }
 
     void showBeside(QWidget* control, const QString& note) {
+        // A note shown before, at this control or another, goes first: its
+        // control gets its own description back, and the watching starts
+        // afresh. A press whose handler refuses again shows its note inside
+        // the `pressed` of its button; connections made during a signal are
+        // not called by it, so the new note stays.
+        goAway();
+        note_ = note;
         setText(note);
         setAccessibleName(note);
         control_ = control;
+        ownDescription_ = control->accessibleDescription();
+        control->setAccessibleDescription(note);
         place(control);
         show();
         raise();
         qApp->installEventFilter(this);
+        // pressed comes before clicked, which runs a press: the note is gone
+        // before the press shows what it has to say.
+        for (QAbstractButton* b : parentWidget()->findChildren<QAbstractButton*>()) {
+            presses_ << connect(b, &QAbstractButton::pressed, this, &RefusalNote::goAway);
+            // A screen reader toggles an option instead of pressing it.
+            if (b->isCheckable()) presses_ << connect(b, &QAbstractButton::toggled, this, &RefusalNote::goAway);
+        }
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+    }
+
+    // Hides the note and stops watching; its control's description is its
+    // own again. Nothing to do where no note shows.
+    void goAway() {
+        qApp->removeEventFilter(this);
+        for (const QMetaObject::Connection& c : std::exchange(presses_, {})) disconnect(c);
+        if (control_ && control_->accessibleDescription() == note_) control_->setAccessibleDescription(ownDescription_);
+        control_ = nullptr;
+        hide();
     }
 
 protected:
@@ -88,18 +119,12 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            qApp->removeEventFilter(this);
-            hide();
-            break;
+        case QEvent::MouseButtonDblClick: goAway(); break;
         case QEvent::Hide:
             // Its control's page went behind without a key or a click (a
-            // screen reader picked another tab): the note would stand over
-            // the page in front.
-            if (watched == control_) {
-                qApp->removeEventFilter(this);
-                hide();
-            }
+            // screen reader picked another tab), or its window closed: the
+            // note would stand over the page in front.
+            if (watched == control_) goAway();
             break;
         default: break;
         }
@@ -110,8 +135,8 @@ private:
     // A form the note may take.
     struct Shape {
         QSize size;
-        bool wrapped;  // on more lines than one
-        bool tight;    // without room above and below its text
+        QString shown;  // the note on its line, or broken into lines
+        bool tight;     // without room above and below its text
     };
 
     // The look of a tool tip: pale yellow, a thin dark border. A tight note
@@ -123,33 +148,58 @@ private:
                                              " border: 1px solid #767676; padding: 1px 2px; }"));
     }
 
-    // The forms the note may take: its one line, then wrapped to two lines
-    // and more, each narrower than the one before.
+    // The forms the note may take: its one line, then broken into two lines
+    // and more, each narrower than the one before. A line ends only where a
+    // word ends (notes::lineBreaks); the lines are ours, not the label's
+    // word wrap, which would break between any two Han characters.
     QList<Shape> shapes(bool tight) {
         setLook(tight);
-        setWordWrap(false);
-        const QSize line = sizeHint() + QSize(0, kInkReach);
+        const auto form = [&](const QString& shown) {
+            setText(shown);
+            return Shape{sizeHint() + QSize(0, kInkReach), shown, tight};
+        };
+        QList<Shape> forms{form(note_)};
         const QFontMetrics fm = fontMetrics();
-        const int textWidth = fm.horizontalAdvance(text());
-        const QSize frame = line - QSize(textWidth, fm.height());
-        QList<Shape> forms{{line, false, tight}};
-        int last = textWidth;
-        // Two characters a line at least: a column of single characters
-        // reads as no note.
-        const int most = std::min<int>(kMostLines, int(text().size()) / 2);
-        for (int lines = 2; lines <= most; ++lines) {
-            // The narrowest width that holds the text in that many lines
-            // (a line breaks between Han characters, not inside a number).
-            const auto wrapped = [&](int w) {
-                return fm.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, text()).size();
-            };
-            int w = (textWidth + lines - 1) / lines;
-            while (w < last && wrapped(w).height() > lines * fm.lineSpacing()) ++w;
-            if (w >= last) break;
-            forms.append({QSize(w, wrapped(w).height()) + frame, true, tight});
-            last = w;
+        const QStringList pieces = notes::lineBreaks(note_);
+        int last = fm.horizontalAdvance(note_);
+        for (int lines = 2; lines <= std::min<int>(kMostLines, int(pieces.size())); ++lines) {
+            const Lines narrowest = narrowestLines(pieces, 0, lines, fm);
+            if (narrowest.width >= last) break;
+            forms.append(form(narrowest.lines.join(u'\n')));
+            last = narrowest.width;
         }
+        setText(note_);
         return forms;
+    }
+
+    struct Lines {
+        QStringList lines;
+        int width;  // of the widest
+    };
+
+    // The narrowest way to set pieces[from…] on `count` lines, each line
+    // whole pieces; a line's width leaves out the blank it may end in.
+    static Lines narrowestLines(const QStringList& pieces, qsizetype from, int count, const QFontMetrics& fm) {
+        const qsizetype left = pieces.size() - from;
+        if (count == 1) {
+            const QString line = QStringList(pieces.mid(from)).join(QString());
+            return {{line}, fm.horizontalAdvance(line.trimmed())};
+        }
+        Lines best{{}, std::numeric_limits<int>::max()};
+        QString first;
+        // Room for one piece on each line after the first.
+        for (qsizetype n = 1; n <= left - (count - 1); ++n) {
+            first += pieces[from + n - 1];
+            const int width = fm.horizontalAdvance(first.trimmed());
+            if (width >= best.width) break;
+            Lines rest = narrowestLines(pieces, from + n, count - 1, fm);
+            rest.width = std::max(rest.width, width);
+            if (rest.width < best.width) {
+                rest.lines.prepend(first);
+                best = rest;
+            }
+        }
+        return best;
     }
 
     struct Place {
@@ -265,7 +315,7 @@ private:
 
     void setPlace(const Place& p) {
         setLook(p.shape.tight);
-        setWordWrap(p.shape.wrapped);
+        setText(p.shape.shown);
         setGeometry(p.rect);
     }
 
@@ -404,7 +454,10 @@ private:
         return values;
     }
 
-    QPointer<QWidget> control_;  // the control the note speaks of
+    QString note_;               // the note, on one line
+    QPointer<QWidget> control_;  // the control the note speaks of while it shows
+    QString ownDescription_;     // the control's accessible description without the note
+    QList<QMetaObject::Connection> presses_;
 
     struct Taken {
         QRect rect;  // grown by kClear
@@ -468,6 +521,11 @@ void refuse(QWidget* control, const QString& note) {
     control->setFocus(Qt::OtherFocusReason);
     if (edit) edit->selectAll();
     showNote(control, note);
+}
+
+void dismissNote(QWidget* within) {
+    if (auto* n = within->window()->findChild<RefusalNote*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly))
+        n->goAway();
 }
 
 QLabel* shownRefusal(const QWidget* window) {

@@ -1,5 +1,7 @@
 #include "common/ui/notetexts.h"
 
+#include <QHash>
+
 namespace quorvil {
 
 namespace notes {
@@ -43,6 +45,62 @@ QString unreadable(ReadFault fault) {
     case ReadFault::NotANumber: break;
     }
     return number();
+}
+
+namespace {
+
+// The words of every phrase a note may need to wrap, "|" between them: the
+// notes above, the parts of the print notes (what follows "无法打印：" comes
+// from the print module), and the notes of the number readers. A line may
+// end only where a word ends; a phrase missing here is never broken, so a
+// note whose line finds no room beside its control is not wrapped at all.
+// No word is cut inside a Latin word or a number.
+const QHash<QString, QStringList>& phraseWords() {
+    static const QHash<QString, QStringList> words = [] {
+        // clang-format off
+        const char16_t* const phrases[] = {
+            u"请输入|数字", u"请输入|小数", u"小数点|请用|英文句点", u"数字中|不能有|空格", u"请用|半角数字",
+            u"须|大于0", u"分母|不能为0", u"数值|过大", u"数值|过小", u"不能|为0", u"不能|为负",
+            u"须|大于F1", u"须|小于D2", u"须|小于H1", u"不能|大于|直径", u"须为|正整数", u"须在|0与180|之间",
+            u"螺距|过大", u"模数|过大", u"请选择|规格", u"标准中|无此规格",
+            u"无法|打开|浏览器", u"无法|启动|邮件程序", u"无法|启动|该程序", u"此版本|未附带|该程序",
+            u"无法|打印", u"已发送至|打印机",
+            u"找不到|打印模块", u"打印模块|加载失败", u"无法|生成|打印页", u"不能|写入|该文件", u"找不到|打印机",
+            u"打印机|不可用", u"打印机|不接受|作业", u"打印机|已停止", u"打印服务|不可用", u"无权|使用|该打印机",
+            u"打印作业|已停止", u"打印作业|已取消", u"打印作业|失败",
+        };
+        // clang-format on
+        QHash<QString, QStringList> all;
+        for (const char16_t* phrase : phrases) {
+            const QStringList w = QString::fromUtf16(phrase).split(u'|');
+            all.insert(w.join(QString()), w);
+        }
+        return all;
+    }();
+    return words;
+}
+
+// A mark after which every note may end its line; it stays at the end of
+// the line, as does a blank.
+bool endsLine(QChar c) { return c == u'：' || c == u'，' || c.isSpace(); }
+
+}  // namespace
+
+QStringList lineBreaks(const QString& note) {
+    QStringList pieces;
+    qsizetype from = 0;
+    while (from < note.size()) {
+        qsizetype end = from;
+        while (end < note.size() && !endsLine(note[end])) ++end;
+        // The phrase, then the marks after it, which go with its last word.
+        const QString phrase = note.mid(from, end - from);
+        while (end < note.size() && endsLine(note[end])) ++end;
+        QStringList words = phraseWords().value(phrase, {phrase});
+        words.last() += note.mid(from + phrase.size(), end - from - phrase.size());
+        pieces += words;
+        from = end;
+    }
+    return pieces;
 }
 }  // namespace notes
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "common/numtext.h"
 
@@ -43,6 +44,14 @@ QString noStandardSize();  // "标准中无此规格": a pair of choices the sta
 // "请输入数字" for an empty box or one without a number, else the fault's
 // own. Not for ReadFault::None.
 QString unreadable(ReadFault fault);
+
+// A note cut where a wrapped note may end a line, as the reader would end
+// it: after "：" and "，", after a blank, and inside a phrase only between
+// its words, as the word list of notetexts.cpp gives them ("小数点", "请用",
+// "英文句点"). A phrase the list does not know stays whole, and so does
+// a Latin word or a number ("QuorvilPDF", "180"). The pieces, joined, are
+// the note.
+QStringList lineBreaks(const QString& note);
 }  // namespace notes
 
 }  // namespace quorvil
