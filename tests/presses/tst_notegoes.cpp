@@ -63,8 +63,10 @@ QString run(const WindowProbe& p, const QString& step) {
         accessibleOf(b)->actionInterface()->doAction(kind == QStringLiteral("press")
                                                          ? QAccessibleActionInterface::pressAction()
                                                          : QAccessibleActionInterface::toggleAction());
-        // Before the press runs, the note it may show anew.
-        if (noted && shownRefusal(p.window())) return name + QStringLiteral(": the note stays as it is pressed");
+        // Before the press runs, the note it may show anew (a toggle runs
+        // the option's click at once, and may show one at once).
+        if (kind == QStringLiteral("press") && noted && shownRefusal(p.window()))
+            return name + QStringLiteral(": the note stays as it is pressed");
         if (!QTest::qWaitFor([&] { return !b->isDown(); })) return name + QStringLiteral(" stays down");
         QCoreApplication::processEvents();
     } else if (kind == QStringLiteral("select")) {
@@ -175,9 +177,15 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
         << "Form15" << limits << "Combo1" << n.pickSize
         << QStringList{"pick:Combo1=15", "press:Op6e"} << "" << "" << QStringList{}
         << QStringList{"M11=5(-0.06/-0.210)"};
-    QTest::newRow("Form15: an option toggled")
+    // A screen reader toggles an option instead of clicking it: the class
+    // is picked all the same, and computes.
+    QTest::newRow("Form15: an option toggled, no size")
         << "Form15" << limits << "Combo1" << n.pickSize
-        << QStringList{"toggle:Op6f"} << "" << "" << QStringList{} << QStringList{"M11="};
+        << QStringList{"toggle:Op6f"} << "Combo1" << n.pickSize << QStringList{} << QStringList{"M11="};
+    QTest::newRow("Form15: an option toggled, a size picked")
+        << "Form15" << limits << "Combo1" << n.pickSize
+        << QStringList{"pick:Combo1=15", "toggle:Op6f"} << "" << "" << QStringList{"M11", "M12", "M13"}
+        << QStringList{"M11=5(-0.038/-0.188)"};
     QTest::newRow("Form21: a print that fails")
         << "Form21" << QStringList{"txtw1=1", "w4=0", "click:Command5"} << "w4" << n.positive
         << QStringList{"press:Commandacme"} << "Commandacme" << notes::noPrint(QStringLiteral("找不到打印模块"))

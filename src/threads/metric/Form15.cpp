@@ -19,6 +19,7 @@
 #include "common/ui/keyboard.h"
 #include "common/ui/labels.h"
 #include "common/ui/linesketch.h"
+#include "common/ui/optionpick.h"
 #include "common/ui/printing.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
@@ -262,10 +263,10 @@ void Form15::buildExternalPage(QWidget* page) {
     Op6g = makeOption(limits, QStringLiteral("Op6g"), QStringLiteral("6g"), {3600, 1590, 495, 255});
     // clicked fires on every click, also on the option already selected, so
     // after a new pick a click on the current class shows the new size.
-    connect(Op6hh, &QRadioButton::clicked, this, [this] { Op6hh_Click(); });
-    connect(Op6e, &QRadioButton::clicked, this, [this] { Op6e_Click(); });
-    connect(Op6f, &QRadioButton::clicked, this, [this] { Op6f_Click(); });
-    connect(Op6g, &QRadioButton::clicked, this, [this] { Op6g_Click(); });
+    onOptionClick(Op6hh, [this] { Op6hh_Click(); });
+    onOptionClick(Op6e, [this] { Op6e_Click(); });
+    onOptionClick(Op6f, [this] { Op6f_Click(); });
+    onOptionClick(Op6g, [this] { Op6g_Click(); });
 
     QGroupBox* wires = makeFrame(page, arrayName(QStringLiteral("Frame3"), 0), QStringLiteral("外螺纹三针测量M值"),
                                  {840, 4500, 4665, 1365});
