@@ -251,13 +251,17 @@ ReadFault leadingFault(std::string_view text) {
     return ReadFault::None;
 }
 
-bool typedAboveZero(std::string_view text) {
+bool typedNonZero(std::string_view text) {
     std::size_t i = skipBlanks(text, 0);
-    if (i < text.size() && text[i] == '-') return false;
-    if (i < text.size() && text[i] == '+') ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i)
         if (text[i] >= '1' && text[i] <= '9') return true;
     return false;
+}
+
+bool typedAboveZero(std::string_view text) {
+    const std::size_t i = skipBlanks(text, 0);
+    return !(i < text.size() && text[i] == '-') && typedNonZero(text);
 }
 
 std::string plainText(double v) {

@@ -67,6 +67,8 @@ ReadFault leadingFault(std::string_view text);
 // range) or be held as 0 ("1e-50" in single precision, "0.0004" shown with
 // three decimals). Such a number is too small, not 0.
 bool typedAboveZero(std::string_view text);
+// The same of a number typed other than 0, either sign ("-1e-330" too).
+bool typedNonZero(std::string_view text);
 
 // The value, when it is finite: a result that is not finite is never shown.
 std::optional<double> finiteValue(double v);

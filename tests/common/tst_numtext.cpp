@@ -183,30 +183,34 @@ void TestNumText::readFaults() {
     if (leading == ReadFault::None) QVERIFY(readLeadingNumber(t).has_value());
 }
 
-// A number typed above 0, though it may read or be held as 0: too small,
-// not 0.
+// A number typed above 0, or other than 0, though it may read or be held
+// as 0: too small, not 0.
 void TestNumText::typedAboveZero_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("above");
-    QTest::newRow("one") << "1" << true;
-    QTest::newRow("below the double range") << "1e-330" << true;
-    QTest::newRow("below the single range") << " 1e-50" << true;
-    QTest::newRow("below three decimals") << "0.0004" << true;
-    QTest::newRow("signed") << "+.5e-400" << true;
-    QTest::newRow("with unit") << "0.001mm" << true;
-    QTest::newRow("zero") << "0" << false;
-    QTest::newRow("zeros") << "00.000" << false;
-    QTest::newRow("zero with exponent") << "0e5" << false;
-    QTest::newRow("negative") << "-1" << false;
-    QTest::newRow("negative below the range") << "-1e-330" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("letters") << "abc1" << false;
+    QTest::addColumn<bool>("nonZero");
+    QTest::newRow("one") << "1" << true << true;
+    QTest::newRow("below the double range") << "1e-330" << true << true;
+    QTest::newRow("below the single range") << " 1e-50" << true << true;
+    QTest::newRow("below three decimals") << "0.0004" << true << true;
+    QTest::newRow("signed") << "+.5e-400" << true << true;
+    QTest::newRow("with unit") << "0.001mm" << true << true;
+    QTest::newRow("zero") << "0" << false << false;
+    QTest::newRow("zeros") << "00.000" << false << false;
+    QTest::newRow("zero with exponent") << "0e5" << false << false;
+    QTest::newRow("negative zero") << "-0.0" << false << false;
+    QTest::newRow("negative") << "-1" << false << true;
+    QTest::newRow("negative below the range") << "-1e-330" << false << true;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("letters") << "abc1" << false << false;
 }
 
 void TestNumText::typedAboveZero() {
     QFETCH(QString, text);
     QFETCH(bool, above);
+    QFETCH(bool, nonZero);
     QCOMPARE(quorvil::typedAboveZero(text.toStdString()), above);
+    QCOMPARE(quorvil::typedNonZero(text.toStdString()), nonZero);
 }
 
 void TestNumText::plainAndSignedText_data() {

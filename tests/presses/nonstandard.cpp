@@ -47,6 +47,9 @@ PressCases nonstandardPresses() {
 
     c.refusals = {
         {"Form8", bestMm, {"sz2=0", "click:Command3"}, "sz2", n.nonZero, {"sz3"}},
+        // An angle typed other than 0 that reads as 0 is too small, not 0.
+        {"Form8", bestMm, {"sz2=1e-330", "click:Command3"}, "sz2", n.tooSmall, {"sz3"}},
+        {"Form8", bestMm, {"sz2=-1e-330", "click:Command3"}, "sz2", n.tooSmall, {"sz3"}},
         {"Form8", bestMm, {"sz1=-1.5", "click:Command3"}, "sz1", n.positive, {"sz3"}},
         {"Form8", bestMm, {"sz1=1e300", "click:Command3"}, "sz1", n.large, {"sz3"}},
         // So few threads per inch that the pitch is beyond any number, or

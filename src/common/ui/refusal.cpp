@@ -75,11 +75,6 @@ bool Inputs::requirePositive(double v, QWidget* control, const QString& tooSmall
     return false;
 }
 
-std::optional<double> Inputs::checked(std::optional<double> v, bool good, QWidget* control, const QString& note) {
-    if (v && !require(good, control, note)) return std::nullopt;
-    return v;
-}
-
 std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
@@ -101,9 +96,16 @@ std::optional<double> Inputs::positive(QLineEdit* box, const QString& tooSmall) 
     return v;
 }
 
+bool Inputs::requireNonZero(double v, QWidget* control) {
+    if (v != 0) return true;
+    refuse(control, typedNonZero(typedIn(control).toStdString()) ? notes::tooSmall() : notes::nonZero());
+    return false;
+}
+
 std::optional<double> Inputs::nonZero(QLineEdit* box) {
     const std::optional<double> v = number(box);
-    return checked(v, v && *v != 0, box, notes::nonZero());
+    if (v && !requireNonZero(*v, box)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> Inputs::leadingPositive(QLineEdit* box, const QString& tooSmall) {
@@ -114,12 +116,14 @@ std::optional<double> Inputs::leadingPositive(QLineEdit* box, const QString& too
 
 std::optional<double> Inputs::leadingNonZero(QLineEdit* box) {
     const std::optional<double> v = leading(box);
-    return checked(v, v && *v != 0, box, notes::nonZero());
+    if (v && !requireNonZero(*v, box)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> Inputs::leadingNonZero(QComboBox* combo) {
     const std::optional<double> v = leading(combo);
-    return checked(v, v && *v != 0, combo, notes::nonZero());
+    if (v && !requireNonZero(*v, combo)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> Inputs::part(QLineEdit* box) {

@@ -74,7 +74,7 @@ public:
     // (requirePositive; `tooSmall` as there).
     std::optional<double> positive(QLineEdit* box, const QString& tooSmall = notes::tooSmall());
     // A number other than 0, where a negative number is computed with as
-    // typed but 0 divides: an angle, a count ("不能为0").
+    // typed but 0 divides: an angle, a count (requireNonZero).
     std::optional<double> nonZero(QLineEdit* box);
     // A part of a compound entry (whole inches, minutes, seconds): an empty
     // box counts as 0, anything else must be a number.
@@ -116,6 +116,10 @@ public:
     // number is too small to hold: "数值过小", or `tooSmall` where the box
     // says better what is wrong. Otherwise (0, -1, -1e-330) "须大于0".
     bool requirePositive(double v, QWidget* control, const QString& tooSmall = notes::tooSmall());
+    // The same of a value that may be negative but not 0: "不能为0", or
+    // "数值过小" where the user typed a number other than 0 there that reads
+    // or is held as 0 (typedNonZero: 1e-330, -1e-330).
+    bool requireNonZero(double v, QWidget* control);
     // Refuses at `control`, unless an earlier input already refused.
     void refuse(QWidget* control, const QString& note);
 
@@ -143,8 +147,6 @@ private:
     // The value as the press holds it (refused beyond the single range),
     // remembered for largest().
     std::optional<double> hold(QWidget* control, double v);
-    // `v`, unless it fails `good`: then refused at `control` with `note`.
-    std::optional<double> checked(std::optional<double> v, bool good, QWidget* control, const QString& note);
 
     std::vector<QLineEdit*> results_;
     // Every box read, in order: a refusal shows what the user typed there
