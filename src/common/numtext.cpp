@@ -14,6 +14,20 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The text without the blanks at either end.
+std::string_view trimmed(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+// The first place from `i` on that is no blank.
+std::size_t skipBlanks(std::string_view s, std::size_t i) {
+    while (i < s.size() && isBlank(s[i])) ++i;
+    return i;
+}
+
 // Length of the longest beginning of `s` that forms a number by the grammar
 // (sign, digits with at most one point, optional exponent); 0 when no digit
 // of the mantissa was found.
@@ -121,10 +135,7 @@ std::string withSignBlank(std::string plain, bool negative) { return negative ? 
 }  // namespace
 
 std::optional<double> readStrict(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    const std::string_view core = text.substr(b, e - b);
+    const std::string_view core = trimmed(text);
     const std::size_t n = scanNumber(core);
     if (n == 0 || n != core.size()) return std::nullopt;
     const double v = convert(core);
@@ -133,9 +144,7 @@ std::optional<double> readStrict(std::string_view text) {
 }
 
 std::optional<double> readLeadingNumber(std::string_view text) {
-    std::size_t b = 0;
-    while (b < text.size() && isBlank(text[b])) ++b;
-    const std::string_view rest = text.substr(b);
+    const std::string_view rest = text.substr(skipBlanks(text, 0));
     const std::size_t n = scanNumber(rest);
     if (n == 0) return std::nullopt;
     return convert(rest.substr(0, n));
@@ -144,18 +153,6 @@ std::optional<double> readLeadingNumber(std::string_view text) {
 double readLenient(std::string_view text) { return readLeadingNumber(text).value_or(0.0); }
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
-std::size_t skipBlanks(std::string_view s, std::size_t i) {
-    while (i < s.size() && isBlank(s[i])) ++i;
-    return i;
-}
 
 bool byteIs(std::string_view s, std::size_t i, unsigned char b) {
     return i < s.size() && static_cast<unsigned char>(s[i]) == b;
