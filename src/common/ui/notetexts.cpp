@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "common/ui/printreasons.h"
+
 namespace quorvil {
 
 namespace notes {
@@ -50,11 +52,11 @@ QString unreadable(ReadFault fault) {
 namespace {
 
 // The words of every phrase a note may need to wrap, "|" between them: the
-// notes above, the parts of the print notes (what follows "无法打印：" comes
-// from the print module), and the notes of the number readers. A line may
-// end only where a word ends; a phrase missing here is never broken, so a
-// note whose line finds no room beside its control is not wrapped at all.
-// No word is cut inside a Latin word or a number.
+// notes above and the parts of the print notes (what follows "无法打印：",
+// the reasons of printreasons.h). A line may end only where a word ends; a
+// phrase missing here is never broken, so a note whose line finds no room
+// beside its control is not wrapped at all. No word is cut inside a Latin
+// word or a number.
 const QHash<QString, QStringList>& phraseWords() {
     static const QHash<QString, QStringList> words = [] {
         // clang-format off
@@ -65,16 +67,15 @@ const QHash<QString, QStringList>& phraseWords() {
             u"螺距|过大", u"模数|过大", u"请选择|规格", u"标准中|无此规格",
             u"无法|打开|浏览器", u"无法|启动|邮件程序", u"无法|启动|该程序", u"此版本|未附带|该程序",
             u"无法|打印", u"已发送至|打印机",
-            u"找不到|打印模块", u"打印模块|加载失败", u"无法|生成|打印页", u"不能|写入|该文件", u"找不到|打印机",
-            u"打印机|不可用", u"打印机|不接受|作业", u"打印机|已停止", u"打印服务|不可用", u"无权|使用|该打印机",
-            u"打印作业|已停止", u"打印作业|已取消", u"打印作业|失败",
         };
         // clang-format on
         QHash<QString, QStringList> all;
-        for (const char16_t* phrase : phrases) {
+        const auto add = [&](const char16_t* phrase) {
             const QStringList w = QString::fromUtf16(phrase).split(u'|');
             all.insert(w.join(QString()), w);
-        }
+        };
+        for (const char16_t* phrase : phrases) add(phrase);
+        for (const char16_t* reason : printreasons::kAll) add(reason);
         return all;
     }();
     return words;

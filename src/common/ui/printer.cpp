@@ -27,8 +27,10 @@
 
 #include "common/pagefit.h"
 #include "common/ui/printmodule.h"
+#include "common/ui/printreasons.h"
 
 using quorvil::PrintOutcome;
+namespace printreasons = quorvil::printreasons;
 
 namespace {
 
@@ -71,7 +73,8 @@ bool paintPage(QPagedPaintDevice& device, const QImage& image, double screenDpi)
 PrintOutcome paintOnPrinter(QPrinter& printer, const QImage& image, double screenDpi) {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (!paintPage(printer, image, screenDpi) || printer.printerState() == QPrinter::Error)
-        return failed(toFile ? QStringLiteral("不能写入该文件") : QStringLiteral("打印机不可用"));
+        return failed(toFile ? printreasons::text(printreasons::kFileNotWritten)
+                             : printreasons::text(printreasons::kPrinterUnavailable));
     return {PrintOutcome::Printed, {}};
 }
 
@@ -82,14 +85,14 @@ QString whyCupsFailed(const QString& queue) {
     const ipp_status_t status = cupsLastError();
     qWarning("printing: %s: %s", qPrintable(queue), cupsLastErrorString());
     switch (status) {
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return QStringLiteral("打印机不接受作业");
-    case IPP_STATUS_ERROR_NOT_FOUND: return QStringLiteral("找不到打印机");
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return QStringLiteral("打印服务不可用");
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return printreasons::text(printreasons::kNotAccepting);
+    case IPP_STATUS_ERROR_NOT_FOUND: return printreasons::text(printreasons::kNoPrinter);
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return printreasons::text(printreasons::kNoService);
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: return QStringLiteral("无权使用该打印机");
-    default: return QStringLiteral("打印机不可用");
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: return printreasons::text(printreasons::kNotAllowed);
+    default: return printreasons::text(printreasons::kPrinterUnavailable);
     }
 }
 
@@ -117,9 +120,9 @@ cups_dest_t* destinationTakingJobs(const Queue& queue, QString& why) {
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
     if (accepting && qstrcmp(accepting, "false") == 0)
-        why = QStringLiteral("打印机不接受作业");
+        why = printreasons::text(printreasons::kNotAccepting);
     else if (state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED)
-        why = QStringLiteral("打印机已停止");
+        why = printreasons::text(printreasons::kPrinterStopped);
     if (why.isEmpty()) return dest;
     cupsFreeDests(1, dest);
     return nullptr;
@@ -148,9 +151,9 @@ QString whyJobStopped(int id) {
     clock.start();
     for (;;) {
         switch (jobState(id)) {
-        case IPP_JSTATE_STOPPED: return QStringLiteral("打印作业已停止");
-        case IPP_JSTATE_CANCELED: return QStringLiteral("打印作业已取消");
-        case IPP_JSTATE_ABORTED: return QStringLiteral("打印作业失败");
+        case IPP_JSTATE_STOPPED: return printreasons::text(printreasons::kJobStopped);
+        case IPP_JSTATE_CANCELED: return printreasons::text(printreasons::kJobCanceled);
+        case IPP_JSTATE_ABORTED: return printreasons::text(printreasons::kJobFailed);
         case IPP_JSTATE_PENDING:
         case IPP_JSTATE_PROCESSING:
             if (clock.elapsed() < 300) {
@@ -179,7 +182,7 @@ PrintOutcome printOnQueue(const QPrinterInfo& info, const QImage& image, double 
     const QString file = folder.filePath(QStringLiteral("page.pdf"));
     if (!folder.isValid()) {
         qWarning("printing: no temporary folder for the page: %s", qPrintable(folder.errorString()));
-        return failed(QStringLiteral("无法生成打印页"));
+        return failed(printreasons::text(printreasons::kNoPage));
     }
     {
         const QPageLayout layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
@@ -191,7 +194,7 @@ PrintOutcome printOnQueue(const QPrinterInfo& info, const QImage& image, double 
         orientFor(pdf, image, screenDpi);
         if (!paintPage(pdf, image, screenDpi)) {
             qWarning("printing: the page for %s could not be written to %s", qPrintable(queue.shown), qPrintable(file));
-            return failed(QStringLiteral("无法生成打印页"));
+            return failed(printreasons::text(printreasons::kNoPage));
         }
     }
     // The queue's own options (an instance's, what lpoptions set), as lp

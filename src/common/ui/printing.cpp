@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/ui/printmodule.h"
+#include "common/ui/printreasons.h"
 #include "common/ui/refusal.h"
 
 namespace quorvil {
@@ -55,9 +56,9 @@ Module printModule() {
         qWarning("printing: %s is not this program's print module (no %s)", qPrintable(path), kPrintPageSymbol);
         module.unload();
     }
-    if (found) return {nullptr, QStringLiteral("打印模块加载失败")};
+    if (found) return {nullptr, printreasons::text(printreasons::kModuleNotLoaded)};
     qWarning("printing: the printer module %s is missing", qPrintable(name));
-    return {nullptr, QStringLiteral("找不到打印模块")};
+    return {nullptr, printreasons::text(printreasons::kNoModule)};
 }
 }  // namespace
 
