@@ -542,30 +542,7 @@ void TestRefusal::noteBreaksAtWordEnds() {
 // Every note can be wrapped, each at its words' ends: its pieces join to
 // the note, and none ends inside a Latin word or a number.
 void TestRefusal::everyNoteBreaksOnlyBetweenWords() {
-    const QStringList all = {notes::number(),
-                             notes::decimalPoint(),
-                             notes::positive(),
-                             notes::denominator(),
-                             notes::tooLarge(),
-                             notes::nonZero(),
-                             notes::aboveMinLoad(),
-                             notes::belowMeanDiameter(),
-                             notes::belowInstalledHeight(),
-                             notes::overDiameter(),
-                             notes::pickSize(),
-                             notes::noBrowser(),
-                             notes::noMail(),
-                             notes::noStart(),
-                             notes::noProgram(),
-                             notes::noPrint(QStringLiteral("找不到打印模块")),
-                             notes::noPrint(QStringLiteral("打印模块加载失败")),
-                             notes::sentToPrinter(QStringLiteral("QuorvilPDF")),
-                             notes::pitchTooCoarse(),
-                             notes::moduleTooLarge(),
-                             notes::notNegative(),
-                             notes::wholeCount(),
-                             notes::angleRange(),
-                             notes::noStandardSize()};
+    const QStringList all = notes::all(QStringLiteral("QuorvilPDF"));
     const auto latin = [](QChar c) { return c.isDigit() || (c.unicode() < 128 && c.isLetter()); };
     for (const QString& note : all) {
         const QStringList pieces = notes::lineBreaks(note);

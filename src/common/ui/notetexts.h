@@ -15,7 +15,9 @@ QString number();                // "请输入数字": empty, letters, text afte
 QString decimalPoint();          // a decimal comma typed for the point
 QString fullWidth();             // "请用半角数字": the full-width digits of a Chinese input method
 QString decimalFraction();       // "请输入小数": a fraction ("3/4") where a decimal is read
+QString fractionInWhole();       // "分数请填入右侧两框": a fraction typed in the whole inches
 QString innerBlank();            // "数字中不能有空格": "1 000"
+QString thousandsComma();        // "数字中不能有逗号": a comma that groups thousands ("2,000")
 QString positive();              // "须大于0": a size, pitch, module, count or density
 QString denominator();           // "分母不能为0"
 QString tooLarge();              // "数值过大": beyond what can be computed with
@@ -45,9 +47,13 @@ QString noStandardSize();  // "标准中无此规格": a pair of choices the sta
 // own. Not for ReadFault::None.
 QString unreadable(ReadFault fault);
 
+// Every note the program may show: each note above, the print note of every
+// reason a print fails for, and the note of a print sent to `queue`.
+QStringList all(const QString& queue);
+
 // A note cut where a wrapped note may end a line, as the reader would end
 // it: after "：" and "，", after a blank, and inside a phrase only between
-// its words, as the word list of notetexts.cpp gives them ("小数点", "请用",
+// its words, as the notes are written in notetexts.cpp ("小数点", "请用",
 // "英文句点"). A phrase the list does not know stays whole, and so does
 // a Latin word or a number ("QuorvilPDF", "180"). The pieces, joined, are
 // the note.

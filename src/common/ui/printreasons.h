@@ -1,10 +1,11 @@
 // Why a print failed: the words after "无法打印：" in the print note. The
-// program and its print module both say them; "|" marks where a word ends,
-// the only places a wrapped note may break a reason (notes::lineBreaks).
-// Header only: the print module links nothing of the program's.
+// program and its print module both say them, written with their word ends
+// (wordends.h). Header only: the print module links nothing of the program's.
 #pragma once
 
 #include <QString>
+
+#include "common/ui/wordends.h"
 
 namespace quorvil::printreasons {
 
@@ -29,6 +30,6 @@ inline constexpr const char16_t* kAll[] = {
 };
 
 // A reason as the note says it.
-inline QString text(const char16_t* words) { return QString::fromUtf16(words).remove(u'|'); }
+inline QString text(const char16_t* words) { return wordends::shown(words); }
 
 }  // namespace quorvil::printreasons
