@@ -16,10 +16,12 @@ InchTextConversion convertInchText(std::string_view text) {
     case ReadFault::Empty:
     case ReadFault::NotANumber: inches = 0.0f; break;
     case ReadFault::TooLarge: break;
+    case ReadFault::OtherSigns:
+    case ReadFault::ThousandsComma:
     case ReadFault::DecimalComma:
-    case ReadFault::FullWidth:
     case ReadFault::Fraction:
-    case ReadFault::InnerBlank: return {std::nullopt, f};
+    case ReadFault::InnerBlank:
+    case ReadFault::Continued: return {std::nullopt, f};
     }
     const std::optional<float> mm =
         inches ? toSingle(static_cast<double>(*inches) * kMillimetresPerInch) : std::nullopt;

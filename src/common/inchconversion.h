@@ -17,14 +17,15 @@ std::optional<double> millimetresOfInches(double inches);
 // (taken in double precision) are each reduced to the nearest single, so
 // 0.0025 inch is .0635 mm, not the .06349999 of a product of two singles.
 // It reads the leading number leniently, and text that holds no number
-// reads as 0.
+// ("abc", "-", nothing) reads as 0, as the converter has always shown it.
 struct InchTextConversion {
     std::optional<float> millimetres;  // none exactly when there is a fault
-    // Why the text gives no millimetres: a fault of its leading number
-    // (leadingFault: a decimal comma, full-width text, a fraction, a blank
-    // inside the number), or TooLarge, also for inches beyond the single
-    // range or millimetres of kLargestConvertedMillimetres or more. Never
-    // Empty or NotANumber: those read as 0.
+    // Why the text gives no millimetres: any fault of its leading number
+    // (leadingFault: a fraction "½", a minus sign U+2212, full-width digits,
+    // a comma, a blank inside the number, "1..5"), or TooLarge, also for
+    // inches beyond the single range or millimetres of
+    // kLargestConvertedMillimetres or more. Never Empty or NotANumber: those
+    // read as 0.
     ReadFault fault = ReadFault::None;
 };
 InchTextConversion convertInchText(std::string_view text);

@@ -7,25 +7,32 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/charclass.h"
+
 namespace quorvil {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The text without the blanks at either end.
-std::string_view trimmed(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
+CharClass classAt(std::string_view s, std::size_t i) { return charClass(charAt(s, i).code); }
 
 // The first place from `i` on that is no blank.
 std::size_t skipBlanks(std::string_view s, std::size_t i) {
-    while (i < s.size() && isBlank(s[i])) ++i;
+    while (i < s.size() && classAt(s, i) == CharClass::Blank) i += charAt(s, i).size;
     return i;
+}
+
+// The text without the blanks at either end.
+std::string_view trimmed(std::string_view s) {
+    const std::size_t b = skipBlanks(s, 0);
+    std::size_t e = b;
+    for (std::size_t i = b; i < s.size();) {
+        const bool blank = classAt(s, i) == CharClass::Blank;
+        i += charAt(s, i).size;
+        if (!blank) e = i;
+    }
+    return s.substr(b, e - b);
 }
 
 // Length of the longest beginning of `s` that forms a number by the grammar
@@ -154,76 +161,99 @@ double readLenient(std::string_view text) { return readLeadingNumber(text).value
 
 namespace {
 
-bool byteIs(std::string_view s, std::size_t i, unsigned char b) {
-    return i < s.size() && static_cast<unsigned char>(s[i]) == b;
+bool isNumber(CharClass k) { return k == CharClass::Number || k == CharClass::Fraction; }
+
+// Signs that stand for a point, plus or minus in a number written in other
+// signs than ASCII: full-width (U+FF0E, U+FF0B, U+FF0D), the minus sign of
+// typeset and pasted text (U+2212), small forms (U+FE62, U+FE63).
+bool isOtherNumberSign(char32_t c) {
+    return c == U'\uFF0E' || c == U'\uFF0B' || c == U'\uFF0D' || c == U'\u2212' || c == U'\uFE62' || c == U'\uFE63';
 }
 
-// A full-width digit (U+FF10 to U+FF19), point (U+FF0E), minus (U+FF0D) or
-// plus (U+FF0B), as a Chinese input method types them: EF BC and one byte
-// in UTF-8. EF only ever begins a character, so any match is one.
-bool hasFullWidthNumber(std::string_view s) {
-    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
-        if (!byteIs(s, i, 0xEF) || !byteIs(s, i + 1, 0xBC)) continue;
-        const auto c = static_cast<unsigned char>(s[i + 2]);
-        if ((c >= 0x90 && c <= 0x99) || c == 0x8E || c == 0x8D || c == 0x8B) return true;
+// "," and what a Chinese input method types for "," and "." (U+FF0C,
+// U+3002).
+bool isComma(char32_t c) { return c == U',' || c == U'\uFF0C' || c == U'\u3002'; }
+
+// A fraction's slash: ASCII, full-width, the fraction and division slashes.
+bool isSlash(char32_t c) { return c == U'/' || c == U'\uFF0F' || c == U'\u2044' || c == U'\u2215'; }
+
+// The number part of `core` whose leading number is `n` bytes: its
+// beginning up to the first letter at or after the number's end. What
+// follows a letter is a unit or words ("5mm²", "7.85g/cm3").
+std::string_view numberPart(std::string_view core, std::size_t n) {
+    std::size_t i = n;
+    while (i < core.size() && classAt(core, i) != CharClass::Letter) i += charAt(core, i).size;
+    return core.substr(0, i);
+}
+
+// True when `pred` holds for a character of `s` from byte `from` on.
+template <typename Pred>
+bool anyChar(std::string_view s, std::size_t from, Pred pred) {
+    for (std::size_t i = from; i < s.size();) {
+        const TextChar c = charAt(s, i);
+        if (pred(c.code)) return true;
+        i += c.size;
     }
     return false;
 }
 
-// The bytes of a comma at `i`: "," or what a Chinese input method types for
-// "," and "." (the full-width comma U+FF0C, the ideographic full stop
-// U+3002); 0 for any other character.
-std::size_t commaAt(std::string_view s, std::size_t i) {
-    if (i < s.size() && s[i] == ',') return 1;
-    if (byteIs(s, i, 0xEF) && byteIs(s, i + 1, 0xBC) && byteIs(s, i + 2, 0x8C)) return 3;
-    if (byteIs(s, i, 0xE3) && byteIs(s, i + 1, 0x80) && byteIs(s, i + 2, 0x82)) return 3;
-    return 0;
+// The commas of the number part group thousands: "2,000", "1,000.5",
+// "-12,345", "1，000": one to three digits, the first not 0, before the
+// first comma, and every comma a "," or "，" that three digits and no fourth
+// follow. Any other comma stands for the decimal point ("1,5", "0,500").
+bool groupsThousands(std::string_view part) {
+    std::size_t i = part[0] == '+' || part[0] == '-' ? 1 : 0;
+    const std::size_t lead = i;
+    while (i < part.size() && isDigit(part[i])) ++i;
+    if (i == lead || i - lead > 3 || part[lead] == '0') return false;
+    if (i == part.size() || !isComma(charAt(part, i).code)) return false;
+    for (; i < part.size(); i += charAt(part, i).size) {
+        const char32_t c = charAt(part, i).code;
+        if (!isComma(c)) continue;
+        if (c == U'\u3002') return false;
+        const std::size_t d = i + charAt(part, i).size;
+        for (std::size_t k = d; k < d + 3; ++k)
+            if (k >= part.size() || !isDigit(part[k])) return false;
+        if (d + 3 < part.size() && isDigit(part[d + 3])) return false;
+    }
+    return true;
 }
 
-// The fault both readings share, of `core` (no blanks at either end) whose
-// leading number is `n` characters: full-width text, no number, or a comma
-// right after the number.
-ReadFault faultAfterNumber(std::string_view core, std::size_t n) {
-    if (hasFullWidthNumber(core)) return ReadFault::FullWidth;
-    if (n == 0) {
-        if (core.empty()) return ReadFault::Empty;
-        // ",5" or "-,5" is a decimal comma as much as "1,5" is.
-        const std::size_t c = core[0] == '+' || core[0] == '-' ? 1 : 0;
-        if (const std::size_t width = commaAt(core, c)) {
-            std::string pointed(core.substr(0, c));
-            pointed += '.';
-            pointed += core.substr(c + width);
-            if (scanNumber(pointed) > c + 1) return ReadFault::DecimalComma;
-        }
-        return ReadFault::NotANumber;
+// A blank before a number sign, or before "." and one, anywhere in the text
+// ("1 000", "10 x 1.5", "5mm 2"): a number the leading number would read
+// only the start of.
+bool blankBeforeNumber(std::string_view core) {
+    for (std::size_t i = 0; i < core.size(); i += charAt(core, i).size) {
+        if (classAt(core, i) != CharClass::Blank) continue;
+        std::size_t j = i + charAt(core, i).size;
+        if (j < core.size() && core[j] == '.') ++j;
+        if (j < core.size() && isNumber(classAt(core, j))) return true;
     }
-    if (commaAt(core, n)) return ReadFault::DecimalComma;
+    return false;
+}
+
+// The fault of reading `core` (no blanks at either end) whose leading number
+// is `n` bytes, the first that applies, before the strict reading asks for
+// the number alone. None when the leading number can be taken.
+ReadFault fault(std::string_view core, std::size_t n) {
+    if (core.empty()) return ReadFault::Empty;
+    const std::string_view part = numberPart(core, n);
+    // Without a sign of a number before the first letter ("abc", "-", ",")
+    // the text holds no number to name a fault of.
+    if (!anyChar(part, 0, [](char32_t c) { return isNumber(charClass(c)); })) return ReadFault::NotANumber;
+    if (anyChar(part, 0, [](char32_t c) {
+            return (charClass(c) == CharClass::Number && !(c >= U'0' && c <= U'9')) || isOtherNumberSign(c);
+        }))
+        return ReadFault::OtherSigns;
+    if (anyChar(part, 0, isComma)) return groupsThousands(part) ? ReadFault::ThousandsComma : ReadFault::DecimalComma;
+    if (anyChar(part, 0, [](char32_t c) { return isSlash(c) || charClass(c) == CharClass::Fraction; }))
+        return ReadFault::Fraction;
+    if (blankBeforeNumber(core)) return ReadFault::InnerBlank;
+    // Any digit left after the leading number continues it ("1..5",
+    // "1'000", "20°30"): the number is more than what is read.
+    if (anyChar(part, n, [](char32_t c) { return isNumber(charClass(c)); })) return ReadFault::Continued;
+    if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
     return ReadFault::None;
-}
-
-// A "/" after the leading number, past blanks ("3/4", "3 /4"), or after a
-// second number that blanks part from it ("1 1/2"): a fraction, which the
-// leading number would take for its whole or its numerator. A "/" after
-// letters is a unit's ("7.85g/cm3").
-bool fractionFollows(std::string_view core, std::size_t n) {
-    std::size_t i = skipBlanks(core, n);
-    if (i < core.size() && core[i] == '/') return true;
-    if (i == n) return false;
-    const std::size_t second = scanNumber(core.substr(i));
-    if (second == 0) return false;
-    i = skipBlanks(core, i + second);
-    return i < core.size() && core[i] == '/';
-}
-
-// A blank before a digit, or before "." and a digit ("1 000", "10 x 1.5"):
-// a number the leading number would read only the start of.
-bool blankBeforeDigit(std::string_view core) {
-    for (std::size_t i = 0; i + 1 < core.size(); ++i) {
-        if (!isBlank(core[i])) continue;
-        if (isDigit(core[i + 1])) return true;
-        if (core[i + 1] == '.' && i + 2 < core.size() && isDigit(core[i + 2])) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -231,21 +261,14 @@ bool blankBeforeDigit(std::string_view core) {
 ReadFault strictFault(std::string_view text) {
     const std::string_view core = trimmed(text);
     const std::size_t n = scanNumber(core);
-    const ReadFault f = faultAfterNumber(core, n);
+    const ReadFault f = fault(core, n);
     if (f != ReadFault::None) return f;
-    if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
     return n == core.size() ? ReadFault::None : ReadFault::NotANumber;
 }
 
 ReadFault leadingFault(std::string_view text) {
     const std::string_view core = trimmed(text);
-    const std::size_t n = scanNumber(core);
-    const ReadFault f = faultAfterNumber(core, n);
-    if (f != ReadFault::None) return f;
-    if (fractionFollows(core, n)) return ReadFault::Fraction;
-    if (blankBeforeDigit(core)) return ReadFault::InnerBlank;
-    if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
-    return ReadFault::None;
+    return fault(core, scanNumber(core));
 }
 
 bool typedNonZero(std::string_view text) {

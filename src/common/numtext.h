@@ -10,6 +10,11 @@
 
 namespace quorvil {
 
+// A blank is any character the GUI library takes for one: " ", a tab, the
+// no-break blanks (U+00A0, U+202F) of pasted text, the full-width blank
+// U+3000 of a Chinese input method (charclass.h). Every reader skips blanks
+// at either end of a text.
+
 // Strict reading: the whole text must be one number: optional blanks, an
 // optional sign, digits with at most one "." (at least one digit), an
 // optional exponent ("E" or "e", optional sign, digits), optional blanks.
@@ -22,6 +27,8 @@ std::optional<double> readStrict(std::string_view text);
 // A number too large for a double reads as +-infinity, here and in
 // readLeadingNumber: a press refuses it first (leadingFault says TooLarge),
 // and any other reader checks the value (finiteValue, toSingle).
+// Neither looks past the number: leadingFault says whether what follows
+// lets the number be taken ("1-1/2" reads as 1 here).
 double readLenient(std::string_view text);
 
 // The number lenient reading finds at the beginning of the text, or no
@@ -30,35 +37,48 @@ double readLenient(std::string_view text);
 std::optional<double> readLeadingNumber(std::string_view text);
 
 // Why a text gives no number, for a press that must say why it cannot use
-// a box. Text a user reads as part of the number is told apart from other
-// unreadable text, and is never taken as the end of a number: a decimal
-// comma ("1,5"), the full-width characters of a Chinese input method
-// ("１２"), and, where the leading number is read, a fraction ("3/4") or a
-// blank inside the number ("1 000"), of which lenient reading takes only
-// the start (3, 1).
+// a box. A number is never cut short: after the leading number come, at
+// most, blanks and then a unit or words. The faults are looked for in the
+// text's number part, its beginning up to the first letter after the
+// leading number ("12" of "12mm", "1-1/2" whole; an exponent's "e" belongs
+// to the number, "1e" is 1 and the unit "e"). What follows a letter is a
+// unit's ("5mm²", "7.85g/cm3"). Characters are told apart by their class
+// (charclass.h), so every script's digits and blanks count. A number part
+// without any sign of a number ("abc", "-") is NotANumber. When several
+// faults apply, the first listed wins, for both readings alike.
 enum class ReadFault {
-    None,          // the text gives a number
-    Empty,         // nothing but blanks
-    NotANumber,    // letters, a lone sign or point, text after the number
-    DecimalComma,  // a "," where the decimal point belongs, or the "，" or
-                   // "。" a Chinese input method types for "," and "."
-    FullWidth,     // a full-width digit, point or sign anywhere ("１２")
-    Fraction,      // leading number only: a "/" after it ("3/4", "3 /4"),
-                   // or after a second number ("1 1/2")
-    InnerBlank,    // leading number only: a blank before a digit, or before
-                   // "." and a digit ("1 000", "10 x 1.5", "5mm 2")
-    TooLarge,      // a number beyond the double range ("1e400")
+    None,            // the text gives a number
+    Empty,           // nothing but blanks
+    NotANumber,      // letters, a lone sign or point; for strict reading,
+                     // anything after the number ("12mm")
+    OtherSigns,      // a digit other than ASCII (full-width "１２", another
+                     // script's, a superscript, a circled digit), or a
+                     // full-width point, plus or minus, or the minus sign
+                     // U+2212 of pasted text ("−5")
+    ThousandsComma,  // commas that group thousands ("2,000", "1,000.5"):
+                     // "," or "，", each with exactly three digits after
+                     // it, one to three digits (not 0 first) before the first
+    DecimalComma,    // any other "," "，" or "。" (what a Chinese input method
+                     // types for "."): "1,5", "0,500", "1。5", ",5", "5,"
+    Fraction,        // a slash ("3/4", "3 /4", "1 1/2", "1-1/2", "1／2") or
+                     // a fraction sign ("½", "1½")
+    InnerBlank,      // anywhere in the text, a blank before a digit, or
+                     // before "." and a digit ("1 000", "10 x 1.5", "5mm 2")
+    Continued,       // a digit after the leading number that reading would
+                     // drop ("1..5", "1.2.3", "0.0.1", "1'000", "20°30")
+    TooLarge,        // a number beyond the double range ("1e400")
 };
 
 // The fault of strict reading: None exactly when readStrict gives a number.
-// A full-width character, then a decimal comma, are told before anything
-// else.
+// The faults of leadingFault come first, so that a strict box names a fault
+// as a lenient box does ("3/4" is a fraction in both); after them, anything
+// after the number is NotANumber.
 ReadFault strictFault(std::string_view text);
 // The fault of reading the leading number: None exactly when
 // readLeadingNumber gives a finite number that nothing a user reads as part
 // of it follows. A unit or letters after the number ("3.5mm", "7.85g/cm3",
-// "3.5 mm") and blanks at either end are no fault. When several apply, the
-// first of: full-width, decimal comma, fraction, inner blank, too large.
+// "3.5 mm", "6tpi"), signs that are no part of a number ("20°", 5" for
+// inches) and blanks at either end are no fault.
 ReadFault leadingFault(std::string_view text);
 
 // True when the number the text begins with (after blanks) has a digit

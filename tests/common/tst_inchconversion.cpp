@@ -33,6 +33,10 @@ void TestInchConversion::converterText_data() {
                                     << " 0";
     QTest::newRow("empty is 0") << ""
                                 << " 0";
+    QTest::newRow("lone sign is 0") << "-"
+                                    << " 0";
+    QTest::newRow("full-width blank first") << "\u30005"
+                                            << " 127";
     QTest::newRow("largest shown whole") << "3.937e11"
                                          << " 9999980000000";
     QTest::newRow("13 digits too many") << "3.94e11"
@@ -54,7 +58,20 @@ void TestInchConversion::converterText_data() {
     QTest::newRow("blank inside") << "1 000"
                                   << "inner blank";
     QTest::newRow("full width") << "１２"
-                                << "full width";
+                                << "other signs";
+    // Nor does any other text that begins with a number the converter
+    // cannot read whole: "1-1/2" and "1..5" would be 1 inch, "½" and "−5"
+    // (the minus sign of pasted text) 0, "2,000" 2.
+    QTest::newRow("mixed number") << "1-1/2"
+                                  << "fraction";
+    QTest::newRow("half sign") << "½"
+                               << "fraction";
+    QTest::newRow("minus sign") << "\u22125"
+                                << "other signs";
+    QTest::newRow("two points") << "1..5"
+                                << "continued";
+    QTest::newRow("thousands") << "2,000"
+                               << "thousands comma";
 }
 
 void TestInchConversion::converterText() {
@@ -67,7 +84,9 @@ void TestInchConversion::converterText() {
         case ReadFault::DecimalComma: return QStringLiteral("decimal comma");
         case ReadFault::Fraction: return QStringLiteral("fraction");
         case ReadFault::InnerBlank: return QStringLiteral("inner blank");
-        case ReadFault::FullWidth: return QStringLiteral("full width");
+        case ReadFault::OtherSigns: return QStringLiteral("other signs");
+        case ReadFault::Continued: return QStringLiteral("continued");
+        case ReadFault::ThousandsComma: return QStringLiteral("thousands comma");
         case ReadFault::TooLarge: return QStringLiteral("too large");
         default: return QStringLiteral("unexpected fault");
         }

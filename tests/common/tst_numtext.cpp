@@ -13,12 +13,10 @@ Q_DECLARE_METATYPE(quorvil::Pattern)
 class TestNumText : public QObject {
     Q_OBJECT
 private slots:
-    void strictReading_data();
-    void strictReading();
+    void reading_data();
+    void reading();
     void lenientReading_data();
     void lenientReading();
-    void readFaults_data();
-    void readFaults();
     void typedAboveZero_data();
     void typedAboveZero();
     void plainAndSignedText_data();
@@ -33,47 +31,6 @@ private slots:
     void limitsTexts();
 };
 
-void TestNumText::strictReading_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<double>("value");
-    QTest::newRow("integer") << "10" << true << 10.0;
-    QTest::newRow("decimal") << "1.5" << true << 1.5;
-    QTest::newRow("blanks around") << "  0.35 " << true << 0.35;
-    QTest::newRow("no digit before point") << " .118" << true << 0.118;
-    QTest::newRow("point at end") << "5." << true << 5.0;
-    QTest::newRow("signs") << "-2.5" << true << -2.5;
-    QTest::newRow("plus") << "+3" << true << 3.0;
-    QTest::newRow("exponent") << "1.5E+20" << true << 1.5e20;
-    QTest::newRow("small exponent") << "2e-7" << true << 2e-7;
-    QTest::newRow("underflow is zero") << "1e-400" << true << 0.0;
-    QTest::newRow("trailing zeros") << "1.250" << true << 1.25;
-    QTest::newRow("empty") << "" << false << 0.0;
-    QTest::newRow("blanks") << "   " << false << 0.0;
-    QTest::newRow("lone minus") << "-" << false << 0.0;
-    QTest::newRow("lone point") << "." << false << 0.0;
-    QTest::newRow("letters") << "abc" << false << 0.0;
-    QTest::newRow("trailing unit") << "2.5mm" << false << 0.0;
-    QTest::newRow("two points") << "1.2.3" << false << 0.0;
-    QTest::newRow("comma") << "1,5" << false << 0.0;
-    QTest::newRow("inf") << "inf" << false << 0.0;
-    QTest::newRow("nan") << "nan" << false << 0.0;
-    QTest::newRow("hex") << "0x10" << false << 0.0;
-    QTest::newRow("overflow") << "1e400" << false << 0.0;
-    QTest::newRow("negative overflow") << "-1e400" << false << 0.0;
-    QTest::newRow("exponent without digits") << "1e" << false << 0.0;
-    QTest::newRow("blank inside") << "1 0" << false << 0.0;
-}
-
-void TestNumText::strictReading() {
-    QFETCH(QString, text);
-    QFETCH(bool, ok);
-    QFETCH(double, value);
-    const auto r = readStrict(text.toStdString());
-    QCOMPARE(r.has_value(), ok);
-    if (ok) QCOMPARE(*r, value);
-}
-
 void TestNumText::lenientReading_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -83,6 +40,9 @@ void TestNumText::lenientReading_data() {
     QTest::newRow("trailing letters") << "12abc" << 12.0 << true;
     QTest::newRow("letters") << "abc" << 0.0 << false;
     QTest::newRow("leading blanks") << "   7" << 7.0 << true;
+    QTest::newRow("leading blanks of any kind") << "\u3000\u00A07" << 7.0 << true;
+    // The reader reads the start; leadingFault says it may not be taken.
+    QTest::newRow("mixed number") << "1-1/2" << 1.0 << true;
     QTest::newRow("comma stops") << "1,5" << 1.0 << true;
     QTest::newRow("hex reads its zero") << "0x10" << 0.0 << true;
     QTest::newRow("nan") << "nan" << 0.0 << false;
@@ -104,83 +64,180 @@ void TestNumText::lenientReading() {
     if (leading) QCOMPARE(*leading, value);
 }
 
-Q_DECLARE_METATYPE(quorvil::ReadFault)
+namespace {
 
-// Why a text cannot be used, strictly and by its leading number: what a
-// refused press tells the user.
-void TestNumText::readFaults_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<ReadFault>("strict");
-    QTest::addColumn<ReadFault>("leading");
-    using F = ReadFault;
-    QTest::newRow("number") << " 1.5 " << F::None << F::None;
-    QTest::newRow("underflow reads 0") << "1e-400" << F::None << F::None;
-    QTest::newRow("empty") << "" << F::Empty << F::Empty;
-    QTest::newRow("blanks") << "  " << F::Empty << F::Empty;
-    QTest::newRow("letters") << "abc" << F::NotANumber << F::NotANumber;
-    QTest::newRow("lone sign") << "-" << F::NotANumber << F::NotANumber;
-    QTest::newRow("unit after number") << "12mm" << F::NotANumber << F::None;
-    QTest::newRow("decimal comma") << "1,5" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("comma after whole") << "6,0" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("comma first") << ",5" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("signed comma first") << "-,5" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("lone comma") << "," << F::NotANumber << F::NotANumber;
-    QTest::newRow("overflow") << "1e400" << F::TooLarge << F::TooLarge;
-    QTest::newRow("overflow with unit") << "-1e400mm" << F::TooLarge << F::TooLarge;
-    QTest::newRow("inf") << "inf" << F::NotANumber << F::NotANumber;
-    // What a user reads as part of the number is never read as its end.
-    // Full-width digits, point and signs, as a Chinese input method types
-    // them, anywhere in the text and before any other fault.
-    QTest::newRow("full-width digits") << "１２" << F::FullWidth << F::FullWidth;
-    QTest::newRow("full-width digit after a number") << "1２" << F::FullWidth << F::FullWidth;
-    QTest::newRow("full-width point") << "1．5" << F::FullWidth << F::FullWidth;
-    QTest::newRow("full-width minus") << "－1" << F::FullWidth << F::FullWidth;
-    QTest::newRow("full-width plus") << "＋1" << F::FullWidth << F::FullWidth;
-    QTest::newRow("full-width after letters") << "12mm ３" << F::FullWidth << F::FullWidth;
-    QTest::newRow("full-width before a comma") << "1,５" << F::FullWidth << F::FullWidth;
-    QTest::newRow("full-width with overflow") << "1e400１" << F::FullWidth << F::FullWidth;
-    // The comma and full stop of a Chinese input method are decimal commas.
-    QTest::newRow("full-width comma") << "1，5" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("ideographic full stop") << "1。5" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("full-width comma first") << "，5" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("full stop first, signed") << "-。5" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("lone full stop") << "。" << F::NotANumber << F::NotANumber;
-    QTest::newRow("other Chinese text") << "1毫米" << F::NotANumber << F::None;
-    // A fraction after the leading number; strictly it is no number.
-    QTest::newRow("fraction") << "3/4" << F::NotANumber << F::Fraction;
-    QTest::newRow("fraction, blank before slash") << "3 /4" << F::NotANumber << F::Fraction;
-    QTest::newRow("half") << "1/2" << F::NotANumber << F::Fraction;
-    QTest::newRow("decimal over") << ".5/2" << F::NotANumber << F::Fraction;
-    QTest::newRow("mixed number") << "1 1/2" << F::NotANumber << F::Fraction;
-    QTest::newRow("mixed number, blank before slash") << "1  3 /4" << F::NotANumber << F::Fraction;
-    QTest::newRow("comma before fraction") << "1,5/2" << F::DecimalComma << F::DecimalComma;
-    QTest::newRow("fraction before overflow") << "1e400/2" << F::TooLarge << F::Fraction;
-    QTest::newRow("unit with slash") << "7.85g/cm3" << F::NotANumber << F::None;
-    QTest::newRow("slash first") << "/4" << F::NotANumber << F::NotANumber;
-    // A blank before a digit, or before "." and a digit.
-    QTest::newRow("thousands blank") << "1 000" << F::NotANumber << F::InnerBlank;
-    QTest::newRow("tab before digit") << "1\t000" << F::NotANumber << F::InnerBlank;
-    QTest::newRow("blank before point") << "1 .5" << F::NotANumber << F::InnerBlank;
-    QTest::newRow("dimensions") << "10 x 1.5" << F::NotANumber << F::InnerBlank;
-    QTest::newRow("number after unit") << "5mm 2" << F::NotANumber << F::InnerBlank;
-    QTest::newRow("overflow with blank") << "1e400 2" << F::TooLarge << F::InnerBlank;
-    QTest::newRow("trailing blank") << "5 " << F::None << F::None;
-    QTest::newRow("unit after blank") << "3.5 mm" << F::NotANumber << F::None;
-    QTest::newRow("unit") << "3.5mm" << F::NotANumber << F::None;
-    QTest::newRow("blank before lone point") << "5 ." << F::NotANumber << F::None;
-    QTest::newRow("blank in letters") << "abc 5" << F::NotANumber << F::NotANumber;
+// What a reading makes of a text: its number, or why it gives none.
+struct Reading {
+    Reading(double v) : value(v) {}
+    Reading(ReadFault f) : fault(f) {}
+    ReadFault fault = ReadFault::None;
+    double value = 0;
+};
+
+QString described(const Reading& r) {
+    switch (r.fault) {
+    case ReadFault::None: return QString::number(r.value, 'g', 17);
+    case ReadFault::Empty: return QStringLiteral("empty");
+    case ReadFault::NotANumber: return QStringLiteral("not a number");
+    case ReadFault::OtherSigns: return QStringLiteral("other signs");
+    case ReadFault::ThousandsComma: return QStringLiteral("thousands comma");
+    case ReadFault::DecimalComma: return QStringLiteral("decimal comma");
+    case ReadFault::Fraction: return QStringLiteral("fraction");
+    case ReadFault::InnerBlank: return QStringLiteral("inner blank");
+    case ReadFault::Continued: return QStringLiteral("continued");
+    case ReadFault::TooLarge: return QStringLiteral("too large");
+    }
+    return QStringLiteral("?");
 }
 
-void TestNumText::readFaults() {
+void row(const char* name, const QString& text, Reading strict, Reading lenient) {
+    QTest::newRow(name) << text << described(strict) << described(lenient);
+}
+
+}  // namespace
+
+// Each text as a strict box and a lenient box read it: the number, or the
+// fault a refused press names. Both name a fault alike; only what follows
+// the number tells them apart ("12mm" is no number to a strict box).
+void TestNumText::reading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("strict");
+    QTest::addColumn<QString>("lenient");
+    using F = ReadFault;
+    row("integer", "10", 10.0, 10.0);
+    row("decimal, blanks around", "  0.35 ", 0.35, 0.35);
+    row("no digit before point", " .118", 0.118, 0.118);
+    row("point at end", "5.", 5.0, 5.0);
+    row("signs", "-2.5", -2.5, -2.5);
+    row("plus", "+3", 3.0, 3.0);
+    row("exponent", "1.5E+20", 1.5e20, 1.5e20);
+    row("small exponent", "2e-7", 2e-7, 2e-7);
+    row("underflow is zero", "1e-400", 0.0, 0.0);
+    row("trailing zeros", "1.250", 1.25, 1.25);
+    row("empty", "", F::Empty, F::Empty);
+    row("blanks", "  \t", F::Empty, F::Empty);
+    row("lone minus", "-", F::NotANumber, F::NotANumber);
+    row("lone point", ".", F::NotANumber, F::NotANumber);
+    row("letters", "abc", F::NotANumber, F::NotANumber);
+    row("inf", "inf", F::NotANumber, F::NotANumber);
+    row("nan", "nan", F::NotANumber, F::NotANumber);
+    row("hex", "0x10", F::NotANumber, 0.0);
+    row("overflow", "1e400", F::TooLarge, F::TooLarge);
+    row("negative overflow", "-1e400", F::TooLarge, F::TooLarge);
+    row("overflow with unit", "-1e400mm", F::TooLarge, F::TooLarge);
+
+    // After the number, blanks and then a unit or words: a lenient box
+    // reads the number, a strict box wants it alone.
+    row("unit", "3.5mm", F::NotANumber, 3.5);
+    row("unit after blank", "79 mm", F::NotANumber, 79.0);
+    row("unit with slash and digit", "7.85g/cm3", F::NotANumber, 7.85);
+    row("threads per inch", "6tpi", F::NotANumber, 6.0);
+    row("degrees", "20°", F::NotANumber, 20.0);
+    row("inch mark", "5\"", F::NotANumber, 5.0);
+    row("Chinese unit", "1毫米", F::NotANumber, 1.0);
+    row("superscript after a letter", "5mm²", F::NotANumber, 5.0);
+    row("exponent without digits is a unit", "1e", F::NotANumber, 1.0);
+    row("exponent then letters", "3e2x", F::NotANumber, 300.0);
+    row("a dash with nothing after", "1-", F::NotANumber, 1.0);
+    row("trailing blank", "5 ", 5.0, 5.0);
+    row("blank before lone point", "5 .", F::NotANumber, 5.0);
+
+    // Every blank is a blank: the no-break blanks of pasted text and the
+    // full-width blank of a Chinese input method.
+    row("full-width blank first", "\u30005", 5.0, 5.0);
+    row("full-width blank last", "5\u3000", 5.0, 5.0);
+    row("no-break blanks around", "\u00A05\u202F", 5.0, 5.0);
+    row("full-width blank alone", "\u3000", F::Empty, F::Empty);
+    row("thousands blank", "1 000", F::InnerBlank, F::InnerBlank);
+    row("no-break thousands blank", "1\u00A0000", F::InnerBlank, F::InnerBlank);
+    row("full-width blank inside", "1\u3000000", F::InnerBlank, F::InnerBlank);
+    row("tab before digit", "1\t000", F::InnerBlank, F::InnerBlank);
+    row("blank before point", "1 .5", F::InnerBlank, F::InnerBlank);
+    row("blank after sign", "- 5", F::InnerBlank, F::InnerBlank);
+    row("dimensions", "10 x 1.5", F::InnerBlank, F::InnerBlank);
+    row("number after unit", "5mm 2", F::InnerBlank, F::InnerBlank);
+    row("full-width digit after unit", "12mm ３", F::InnerBlank, F::InnerBlank);
+    row("overflow with blank", "1e400 2", F::InnerBlank, F::InnerBlank);
+    row("blank in letters", "abc 5", F::NotANumber, F::NotANumber);
+
+    // A number written in other signs, before any other fault.
+    row("full-width digits", "１２", F::OtherSigns, F::OtherSigns);
+    row("full-width digit after a number", "1２", F::OtherSigns, F::OtherSigns);
+    row("full-width point", "1．5", F::OtherSigns, F::OtherSigns);
+    row("full-width minus", "－1", F::OtherSigns, F::OtherSigns);
+    row("full-width plus", "＋1", F::OtherSigns, F::OtherSigns);
+    row("minus sign", "\u22125", F::OtherSigns, F::OtherSigns);
+    row("small minus", "\uFE631", F::OtherSigns, F::OtherSigns);
+    row("Arabic-Indic digit", "\u0663", F::OtherSigns, F::OtherSigns);
+    row("superscript", "5²", F::OtherSigns, F::OtherSigns);
+    row("circled digit", "①", F::OtherSigns, F::OtherSigns);
+    row("full-width before a comma", "1,５", F::OtherSigns, F::OtherSigns);
+    row("full-width with overflow", "1e400１", F::OtherSigns, F::OtherSigns);
+    row("lone minus sign", "\u2212", F::NotANumber, F::NotANumber);
+
+    // A comma that groups thousands, and one that stands for the point.
+    row("thousands", "2,000", F::ThousandsComma, F::ThousandsComma);
+    row("thousands and decimals", "1,000.5", F::ThousandsComma, F::ThousandsComma);
+    row("millions", "1,000,000", F::ThousandsComma, F::ThousandsComma);
+    row("signed thousands", "-12,345", F::ThousandsComma, F::ThousandsComma);
+    row("full-width thousands comma", "1，000", F::ThousandsComma, F::ThousandsComma);
+    row("thousands with unit", "2,000mm", F::ThousandsComma, F::ThousandsComma);
+    row("decimal comma", "1,5", F::DecimalComma, F::DecimalComma);
+    row("comma after whole", "6,0", F::DecimalComma, F::DecimalComma);
+    row("full-width comma", "1，5", F::DecimalComma, F::DecimalComma);
+    row("ideographic full stop", "1。5", F::DecimalComma, F::DecimalComma);
+    row("zero first", "0,500", F::DecimalComma, F::DecimalComma);
+    row("four digits before", "1234,567", F::DecimalComma, F::DecimalComma);
+    row("four digits after", "1,0000", F::DecimalComma, F::DecimalComma);
+    row("two digits in a later group", "1,000,00", F::DecimalComma, F::DecimalComma);
+    row("full stop after a group", "1,000。250", F::DecimalComma, F::DecimalComma);
+    row("comma first", ",5", F::DecimalComma, F::DecimalComma);
+    row("comma last", "5,", F::DecimalComma, F::DecimalComma);
+    row("signed comma first", "-,5", F::DecimalComma, F::DecimalComma);
+    row("full stop first, signed", "-。5", F::DecimalComma, F::DecimalComma);
+    row("comma before fraction", "1,5/2", F::DecimalComma, F::DecimalComma);
+    row("lone comma", ",", F::NotANumber, F::NotANumber);
+    row("lone full stop", "。", F::NotANumber, F::NotANumber);
+
+    // A fraction, however it is written.
+    row("fraction", "3/4", F::Fraction, F::Fraction);
+    row("fraction, blank before slash", "3 /4", F::Fraction, F::Fraction);
+    row("decimal over", ".5/2", F::Fraction, F::Fraction);
+    row("mixed number", "1 1/2", F::Fraction, F::Fraction);
+    row("mixed number, blank before slash", "1  3 /4", F::Fraction, F::Fraction);
+    row("mixed number with a dash", "1-1/2", F::Fraction, F::Fraction);
+    row("full-width slash", "1／2", F::Fraction, F::Fraction);
+    row("fraction slash", "1⁄2", F::Fraction, F::Fraction);
+    row("division slash", "3∕4", F::Fraction, F::Fraction);
+    row("half sign", "½", F::Fraction, F::Fraction);
+    row("whole and half sign", "1½", F::Fraction, F::Fraction);
+    row("slash first", "/4", F::Fraction, F::Fraction);
+    row("fraction before overflow", "1e400/2", F::Fraction, F::Fraction);
+    row("lone slash", "/", F::NotANumber, F::NotANumber);
+
+    // A number that goes on past what the grammar reads.
+    row("two points", "1..5", F::Continued, F::Continued);
+    row("three parts", "1.2.3", F::Continued, F::Continued);
+    row("small, three parts", "0.0.1", F::Continued, F::Continued);
+    row("apostrophe groups", "1'000", F::Continued, F::Continued);
+    row("degrees and minutes", "20°30", F::Continued, F::Continued);
+    row("exponent and decimals", "1e5.5", F::Continued, F::Continued);
+    row("dash and digit", "1-1", F::Continued, F::Continued);
+    row("sign before the digits", "#5", F::Continued, F::Continued);
+}
+
+void TestNumText::reading() {
     QFETCH(QString, text);
-    QFETCH(ReadFault, strict);
-    QFETCH(ReadFault, leading);
+    QFETCH(QString, strict);
+    QFETCH(QString, lenient);
     const std::string t = text.toStdString();
-    QCOMPARE(strictFault(t), strict);
-    QCOMPARE(leadingFault(t), leading);
-    // No fault exactly when the reading gives a number.
-    QCOMPARE(strict == ReadFault::None, readStrict(t).has_value());
-    if (leading == ReadFault::None) QVERIFY(readLeadingNumber(t).has_value());
+    // The fault, else the number the reader gives: a reader gives a number
+    // where its fault is None.
+    const ReadFault s = strictFault(t);
+    QCOMPARE(described(s == ReadFault::None ? Reading(readStrict(t).value()) : Reading(s)), strict);
+    if (s != ReadFault::None) QVERIFY(!readStrict(t));
+    const ReadFault l = leadingFault(t);
+    QCOMPARE(described(l == ReadFault::None ? Reading(readLeadingNumber(t).value()) : Reading(l)), lenient);
 }
 
 // A number typed above 0, or other than 0, though it may read or be held
@@ -192,6 +249,7 @@ void TestNumText::typedAboveZero_data() {
     QTest::newRow("one") << "1" << true << true;
     QTest::newRow("below the double range") << "1e-330" << true << true;
     QTest::newRow("below the single range") << " 1e-50" << true << true;
+    QTest::newRow("full-width blank first") << "\u30000.0004" << true << true;
     QTest::newRow("below three decimals") << "0.0004" << true << true;
     QTest::newRow("signed") << "+.5e-400" << true << true;
     QTest::newRow("with unit") << "0.001mm" << true << true;
@@ -201,6 +259,7 @@ void TestNumText::typedAboveZero_data() {
     QTest::newRow("negative zero") << "-0.0" << false << false;
     QTest::newRow("negative") << "-1" << false << true;
     QTest::newRow("negative below the range") << "-1e-330" << false << true;
+    QTest::newRow("negative after a no-break blank") << "\u00A0-1e-330" << false << true;
     QTest::newRow("empty") << "" << false << false;
     QTest::newRow("letters") << "abc1" << false << false;
 }

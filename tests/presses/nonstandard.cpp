@@ -148,6 +148,10 @@ PressCases nonstandardPresses() {
         {"Form19", m16, {"w2=", "click:Command1"}, "w2", n.number, metric},
         {"Form19", m16, {"w2=2mm", "click:Command1"}, "w2", n.number, metric},
         {"Form19", m16, {"w2=1,5", "click:Command1"}, "w2", n.comma, metric},
+        // Strict on this tab, lenient on the other: the same text, the same
+        // note (below, "36 000" and "3/2" on the trapezoidal tab).
+        {"Form19", m16, {"w1=16 000", "click:Command1"}, "w1", n.innerBlank, metric},
+        {"Form19", m16, {"w2=3/2", "click:Command1"}, "w2", n.fraction, metric},
         {"Form19", m16, {"w2=-1", "click:Command1"}, "w2", n.positive, metric},
         {"Form19", m16, {"w1=0", "click:Command1"}, "w1", n.positive, metric},
         {"Form19", m16, {"w1=1e15", "click:Command1"}, "w1", n.large, metric},

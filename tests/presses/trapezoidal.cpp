@@ -43,7 +43,7 @@ PressCases trapezoidalPresses() {
          internal,
          {"Text4=7", "Text5=3.666", "Text10=4,091", "click:Command1"},
          "Text10",
-         n.comma,
+         n.thousands,  // three digits after the comma: no note asks for a point
          resultsButTypedWires},
         // A typed wire so large that its M values cannot be shown.
         {"Form2",

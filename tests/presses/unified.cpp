@@ -59,6 +59,8 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw4=8/2", "click:Command1"}, "txtw4", n.fraction, all},
         {"Form20", good, {"txtw4=１２", "click:Command1"}, "txtw4", n.fullWidth, all},
         {"Form20", good, {"txtw4=1 3", "click:Command1"}, "txtw4", n.innerBlank, all},
+        // Nor is it cut short: "0.0.1", read as 0.0, was a pitch too coarse.
+        {"Form20", good, {"txtw4=0.0.1", "click:Command1"}, "txtw4", n.number, all},
         // A size that single precision holds as 0 is too small, not 0: at the
         // whole inches, or at the numerator of a fraction too small.
         {"Form20", good, {"txtw1=1e-50", "click:Command1"}, "txtw1", n.tooSmall, all},

@@ -43,6 +43,7 @@ PressCases weightsPresses() {
                                                      "click:Command202"};
     const QStringList ring = form3 + QStringList{"tab:SSTab1=4", "txtw90=100", "txtw91=20", "txtw92=60",
                                                  "click:Commandw90"};
+    const QStringList ringInch = ring + QStringList{"click:Option30", "click:Commandw90"};
     const QStringList body = form3 + QStringList{"tab:SSTab1=4", "txtw70=20", "txtw72=50", "txtw74=30", "txtw76=40",
                                                  "txtw77=40", "txtw75=25", "txtw81=15", "txtw80=60", "txtw79=25",
                                                  "txtw78=130", "txtw71=10", "click:Commandw80"};
@@ -72,6 +73,15 @@ PressCases weightsPresses() {
         // 1 weighed 0.002 kg, "1/2" read as 1 0.006 kg.
         {"Form3", bars, {"txtq2=1 000", "click:Command001"}, "txtq2", n.innerBlank, {"txtq3"}},
         {"Form3", bars, {"txtq2=1/2", "click:Command001"}, "txtq2", n.fraction, {"txtq3"}},
+        // The no-break blank of pasted text is a blank too; a comma that
+        // groups thousands is no decimal comma (2,000 is no 2.000).
+        {"Form3", bars, {"txtq2=1\u00A0000", "click:Command001"}, "txtq2", n.innerBlank, {"txtq3"}},
+        {"Form3", bars, {"txtq2=2,000", "click:Command001"}, "txtq2", n.thousands, {"txtq3"}},
+        // An inch size as drawings write it: read as 1 inch, 1-1/2 weighed
+        // 0.101 kg where 1.5 weighs 0.227.
+        {"Form3", ringInch, {"txtw91=1-1/2", "click:Commandw90"}, "txtw91", n.fraction, {"txtw94"}},
+        // "0.0.1", read as 0.0, was a density too small.
+        {"Form3", ring, {"txtw93=0.0.1", "click:Commandw90"}, "txtw93", n.number, {"txtw94"}},
         {"Form3", bars, {"txtq1=２０", "click:Command001"}, "txtq1", n.fullWidth, {"txtq3"}},
         {"Form3", hexagon, {"txtq8=1000，5", "click:Command1"}, "txtq8", n.comma, {"txtq9"}},
         // A density typed above 0 but too small for single precision.

@@ -49,6 +49,10 @@ PressCases workshopPresses() {
         {"Form13", both, {"m1=-1", "click:Command1"}, "m1", n.positive, {"m4"}},
         {"Form13", both, {"m7=-1", "click:Command1"}, "m7", n.positive, {"m4"}},
         {"Form13", both, {"m2=200mm", "click:Command1"}, "m2", n.number, {"m4"}},
+        // A strict box names the fault a lenient box names (both were
+        // "请输入数字").
+        {"Form13", both, {"m1=3/4", "click:Command1"}, "m1", n.fraction, {"m4"}},
+        {"Form13", both, {"m2=1 000", "click:Command1"}, "m2", n.innerBlank, {"m4"}},
         // Bore and pressure read in that order: the first fault is shown.
         {"Form13", both, {"m1=abc", "m2=", "click:Command1"}, "m2", n.number, {"m4"}},
         {"Form13", both, {"m8=0", "click:Command2"}, "m8", n.positive, {"m10"}},
@@ -138,6 +142,7 @@ PressCases workshopPresses() {
         // stroke.
         {"Form14", goodSpring, {"txtA12=1/2", "click:Command1"}, "txtA12", n.fraction, springResults},
         {"Form14", goodSpring, {"txtCombo2=1/2", "click:Command1"}, "txtCombo2", n.fraction, springResults},
+        {"Form14", goodSpring, {"txtA12=1½", "click:Command1"}, "txtA12", n.fraction, springResults},
         {"Form14", goodSpring, {"txtCombo1=３２", "click:Command1"}, "txtCombo1", n.fullWidth, springResults},
         {"Form14", goodSpring, {"txtCombo1=3 2", "click:Command1"}, "txtCombo1", n.innerBlank, springResults},
         {"Form14", goodSpring, {"txtA14=1 000", "click:Command1"}, "txtA14", n.innerBlank, springResults},

@@ -56,6 +56,7 @@ private slots:
     void converter();
     void converterKeystrokes();
     void converterKeystrokesOfAFraction();
+    void converterKeystrokesOfAMixedNumber();
     void converterShowsNoEarlierValue_data();
     void converterShowsNoEarlierValue();
     void launchOpensEachWindowOnce_data();
@@ -168,6 +169,14 @@ void TestForm1::converter_data() {
     QTest::newRow("blank inside") << "1 000" << QString() << innerBlank();
     QTest::newRow("full-width digits") << "１２" << QString() << fullWidth();
     QTest::newRow("input method comma") << "1，5" << QString() << decimalPoint();
+    // Nor is a number cut short: "1..5" and "2,000" would show 25.4 and
+    // 50.8, "½" 0 without a word. Letters alone still show 0.
+    QTest::newRow("two points") << "1..5" << QString() << number();
+    QTest::newRow("thousands") << "2,000" << QString() << thousandsComma();
+    QTest::newRow("half sign") << "½" << QString() << decimalFraction();
+    // A full-width blank, as an input method types it, is a blank.
+    QTest::newRow("full-width blank first") << "\u30005"
+                                            << " 127" << QString();
     // A unit after the number, and a trailing blank, are no part of it.
     QTest::newRow("unit") << "3.5mm"
                           << " 88.9" << QString();
@@ -251,6 +260,33 @@ void TestForm1::converterKeystrokesOfAFraction() {
     shown = quorvil::shownRefusal(w);
     QVERIFY(shown);
     QCOMPARE(shown->text(), quorvil::notes::innerBlank());
+}
+
+// An inch size as a drawing writes it, "1-1/2", key by key: "1-" is still
+// one inch (a dash after a number is no part of it), but the digit after
+// the dash goes on past the number, and the slash makes it a fraction.
+void TestForm1::converterKeystrokesOfAMixedNumber() {
+    QLineEdit* in = p.box(QStringLiteral("txtT1"));
+    const struct {
+        const char* text;
+        const char* mm;
+        QString note;
+    } steps[] = {
+        {"1", " 25.4", QString()},
+        {"1-", " 25.4", QString()},
+        {"1-1", "", quorvil::notes::number()},
+        {"1-1/", "", quorvil::notes::decimalFraction()},
+        {"1-1/2", "", quorvil::notes::decimalFraction()},
+    };
+    in->setFocus();
+    in->clear();
+    for (const auto& step : steps) {
+        QTest::keyClick(in, QString::fromLatin1(step.text).back().toLatin1());
+        QVERIFY2(p.matches({QStringLiteral("txtT1=") + QLatin1String(step.text),
+                            QStringLiteral("txtT2=") + QLatin1String(step.mm)}),
+                 p.why());
+        QCOMPARE(quorvil::test::noteSays(quorvil::shownRefusal(w)), step.note);
+    }
 }
 
 // The converter follows the typing: after one text and another, it shows what

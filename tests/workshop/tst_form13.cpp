@@ -60,6 +60,10 @@ void TestForm13::calculations_data() {
         << QStringList{"m8=0.75", "m9=3", "M11=140"} << both << QStringList{"m4=10.16", "m10=8.02"};
     // A whole count may be written with decimals.
     QTest::newRow("8.0 bolts") << QStringList{"m3=8.0"} << both << QStringList{"m4=10.16", "m10=6.18"};
+    // The full-width blank of an input method and the no-break blank of
+    // pasted text are blanks, around a number read strictly.
+    QTest::newRow("blanks of any kind") << QStringList{"m1=\u30001", "m3=8\u00A0"} << both
+                                        << QStringList{"m4=10.16", "m10=6.18"};
     QTest::newRow("Kc changes both") << QStringList{"m6=0.9"} << both << QStringList{"m4=11.65", "m10=10.70"};
     // A whole result still shows two decimals: with F = 78.5 and Ko + Kc = 2,
     // this yield strength gives d1 = 12.

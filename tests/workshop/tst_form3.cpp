@@ -190,6 +190,9 @@ void TestForm3::calculate_data() {
         << QStringList{"txtq3=616500000000000.000"};
     QTest::newRow("bar size with a unit")
         << QStringList{"txtq1=20mm", "txtq2=1000"} << QStringList{"Command001"} << QStringList{"txtq3=2.466"};
+    // Read leniently, after a full-width blank as well as after " ".
+    QTest::newRow("bar size after blanks of any kind") << QStringList{"txtq1=\u300020", "txtq2=\u00A01000\u3000"}
+                                                       << QStringList{"Command001"} << QStringList{"txtq3=2.466"};
     QTest::newRow("tube steel") << QStringList{"txtqzv11=60", "txtqzv21=50", "txtqzv31=1000"}
                                 << QStringList{"Command123"} << QStringList{"txtqzv41=6.782"};
     QTest::newRow("tube bore wider") << QStringList{"txtqzv11=50", "txtqzv21=60", "txtqzv31=1000"}

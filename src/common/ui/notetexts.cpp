@@ -103,13 +103,15 @@ QStringList all(const QString& queue) {
 QString unreadable(ReadFault fault) {
     switch (fault) {
     case ReadFault::DecimalComma: return decimalPoint();
-    case ReadFault::FullWidth: return fullWidth();
+    case ReadFault::ThousandsComma: return thousandsComma();
+    case ReadFault::OtherSigns: return fullWidth();
     case ReadFault::Fraction: return decimalFraction();
     case ReadFault::InnerBlank: return innerBlank();
     case ReadFault::TooLarge: return tooLarge();
     case ReadFault::None:
     case ReadFault::Empty:
-    case ReadFault::NotANumber: break;
+    case ReadFault::NotANumber:
+    case ReadFault::Continued: break;
     }
     return number();
 }

@@ -11,9 +11,9 @@
 namespace quorvil {
 
 namespace notes {
-QString number();                // "请输入数字": empty, letters, text after the number
+QString number();                // "请输入数字": empty, letters, text after the number, "1..5"
 QString decimalPoint();          // a decimal comma typed for the point
-QString fullWidth();             // "请用半角数字": the full-width digits of a Chinese input method
+QString fullWidth();             // "请用半角数字": full-width digits ("１２"), the minus sign "−"
 QString decimalFraction();       // "请输入小数": a fraction ("3/4") where a decimal is read
 QString fractionInWhole();       // "分数请填入右侧两框": a fraction typed in the whole inches
 QString innerBlank();            // "数字中不能有空格": "1 000"
@@ -43,8 +43,9 @@ QString wholeCount();      // "须为正整数": a count of bolts
 QString angleRange();      // "须在0与180之间": a thread angle
 QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
 // The note of a text that gives no number (strictFault, leadingFault):
-// "请输入数字" for an empty box or one without a number, else the fault's
-// own. Not for ReadFault::None.
+// "请输入数字" for an empty box, one without a number, and a number that
+// goes on past what is read ("1..5"), else the fault's own, whichever
+// reading found it. Not for ReadFault::None.
 QString unreadable(ReadFault fault);
 
 // Every note the program may show: each note above, the print note of every

@@ -81,9 +81,10 @@ public:
     std::optional<double> part(QLineEdit* box);
     // The leading number of a box its window reads leniently ("12mm" gives
     // 12); no number, a number too large, and what a user reads as part of
-    // the number refuse: a decimal comma ("1,5"), full-width digits ("１２"),
-    // a fraction ("3/4") or a blank inside it ("1 000"), which lenient
-    // reading takes for 1, 0, 3 and 1.
+    // the number refuse (leadingFault): a comma ("1,5", "2,000"), digits in
+    // other signs ("１２", "−5"), a fraction ("3/4", "1-1/2", "1½"), a
+    // blank inside it ("1 000") or more digits after it ("1..5"), which
+    // lenient reading would cut short.
     std::optional<double> leading(QLineEdit* box);
     // The same, above 0 (a density, a width across flats: requirePositive)
     // or other than 0 (a divisor that may be negative: "不能为0").

@@ -1,0 +1,36 @@
+// What kind of character a user typed, as the number readers tell them
+// apart: blanks of every kind, letters of every script, and the signs of
+// numbers. Plain C++, with a table of its own that agrees with the GUI
+// library's character categories.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quorvil {
+
+enum class CharClass : unsigned char {
+    Other,     // punctuation, symbols, marks, controls, unassigned
+    Blank,     // a blank of any kind: " ", a tab and the controls up to
+               // carriage return, U+0085, the no-break blanks (U+00A0,
+               // U+202F), the full-width blank U+3000, line and paragraph
+               // separators
+    Letter,    // a letter of any script, Han characters included
+    Number,    // a digit of any script (ASCII, full-width, Arabic-Indic …),
+               // a superscript or a circled digit, a Roman numeral
+    Fraction,  // a number written as a fraction: ½, ¾, ⅓
+};
+
+CharClass charClass(char32_t code);
+
+// One character of UTF-8 text: its code point and how many bytes it takes.
+struct TextChar {
+    char32_t code;
+    std::size_t size;
+};
+// The character that begins at byte `i` of `text` (i < text.size()). Bytes
+// that are no UTF-8 character (a stray byte, a cut sequence, an overlong
+// form, a surrogate) are one character U+FFFD, of the class Other.
+TextChar charAt(std::string_view text, std::size_t i);
+
+}  // namespace quorvil
