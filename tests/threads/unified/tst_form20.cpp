@@ -207,6 +207,9 @@ void TestForm20::sizeEntry_data() {
     QTest::newRow("0 over 0 adds nothing") << size("1", "0", "0", "8") << size("1", "", "", "8");
     QTest::newRow("16.0 selects the 16 row") << size("", "3", "8", "16.0") << size("", "3", "8", "16");
     QTest::newRow("text after the threads per inch") << size("1", "", "", "8tpi") << size("1", "", "", "8");
+    QTest::newRow("inch mark after the whole") << size("1\"", "", "", "8") << size("1", "", "", "8");
+    QTest::newRow("unit after the whole") << size("1in", "", "", "8") << size("1", "", "", "8");
+    QTest::newRow("units after the fraction") << size("", "1 in", "2英寸", "20") << size("", "1", "2", "20");
 }
 
 void TestForm20::sizeEntry() {
