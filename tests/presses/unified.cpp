@@ -82,6 +82,7 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=in", "click:Command1"}, "txtw1", n.number, all},
         {"Form20", good, {"txtw1=3/4", "click:Command1"}, "txtw1", n.fractionInWhole, all},
         {"Form20", good, {"txtw1=1 3/4", "click:Command1"}, "txtw1", n.fractionInWhole, all},
+        {"Form20", good, {"txtw1=1-1/2", "click:Command1"}, "txtw1", n.fractionInWhole, all},
         {"Form20", good, {"txtw2=3/4", "txtw3=1", "click:Command1"}, "txtw2", n.fraction, all},
         {"Form20", good, {"txtw2=1", "txtw3=1 6", "click:Command1"}, "txtw3", n.innerBlank, all},
         {"Form20", good, {"txtw1=１", "click:Command1"}, "txtw1", n.fullWidth, all},
