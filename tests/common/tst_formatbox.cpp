@@ -1,6 +1,7 @@
-// The self-formatting box: every change by code is shown in the box's
-// pattern at once; what the user types is formatted when the user is done
-// (leaves the box, presses a button, presses Enter).
+// The self-formatting box: every write of the program is shown in the box's
+// pattern at once; what the user enters, with keys or through a screen
+// reader, is formatted when the user is done (leaves the box, presses a
+// button, presses Enter).
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
@@ -23,27 +24,29 @@ private slots:
     void formatBoxReadBackGetsRoundedValue();
     void formatBoxFormatsTypingWhenTheUserIsDone_data();
     void formatBoxFormatsTypingWhenTheUserIsDone();
+    void screenReaderTextIsTheUsers_data();
+    void screenReaderTextIsTheUsers();
 };
 
 void TestFormatBox::formatBoxRewritesEveryChange() {
     QWidget parent;
     FormatBox box(Pattern::Fixed3, &parent);
-    box.setText(QStringLiteral("9.0260000001"));
+    showText(&box, QStringLiteral("9.0260000001"));
     QCOMPARE(box.text(), QStringLiteral("9.026"));
-    box.setText(QStringLiteral("0.15"));
+    showText(&box, QStringLiteral("0.15"));
     QCOMPARE(box.text(), QStringLiteral("0.150"));
-    box.setText(QString());
+    showText(&box, QString());
     QCOMPARE(box.text(), QString());
-    box.setText(QStringLiteral("abc"));
+    showText(&box, QStringLiteral("abc"));
     QCOMPARE(box.text(), QStringLiteral("abc"));
-    box.setText(QStringLiteral(" 25.4"));  // a leading blank does not survive
+    showText(&box, QStringLiteral(" 25.4"));  // a leading blank does not survive
     QCOMPARE(box.text(), QStringLiteral("25.400"));
 
     FormatBox hash(Pattern::Hash3, &parent);
-    hash.setText(QStringLiteral("0.5"));
+    showText(&hash, QStringLiteral("0.5"));
     QCOMPARE(hash.text(), QStringLiteral(".500"));
     FormatBox two(Pattern::Fixed2, &parent);
-    two.setText(QStringLiteral("0.947"));
+    showText(&two, QStringLiteral("0.947"));
     QCOMPARE(two.text(), QStringLiteral("0.95"));
 }
 
@@ -134,10 +137,75 @@ void TestFormatBox::formatBoxFormatsTypingWhenTheUserIsDone() {
     QCOMPARE(seenByCalculation, typed + u'|' + shown);
     QCOMPARE(box->text(), shown);
 
-    // A write by code formats at once, even while the box has the keyboard.
+    // A write of the program formats at once, even while the box has the
+    // keyboard, and so does one of the very text the user typed.
     typeAnew();
-    box->setText(QStringLiteral("1"));
+    showText(box, QStringLiteral("1"));
     QCOMPARE(box->text(), QString::fromStdString(reformat("1", Pattern(pattern))));
+    typeAnew();
+    showText(box, typed);
+    QCOMPARE(box->text(), shown);
+    showText(box, QStringLiteral("1"));
+    QCOMPARE(box->text(), QString::fromStdString(reformat("1", Pattern(pattern))));
+}
+
+// What a screen reader sets, in each way it may, stays as it set it; a
+// press reads it formatted, and a refused press shows it again as set.
+void TestFormatBox::screenReaderTextIsTheUsers_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("written");  // by the program before
+    QTest::addColumn<QString>("entered");  // what the box then holds
+    QTest::addColumn<QString>("read");
+    QTest::newRow("value set") << "value"
+                               << ""
+                               << "0.0004"
+                               << "0.000";
+    QTest::newRow("text replaced") << "replace"
+                                   << "2"
+                                   << "2.5"
+                                   << "2.500";
+    QTest::newRow("text inserted") << "insert"
+                                   << "2"
+                                   << "2.0004"
+                                   << "2.000";
+    QTest::newRow("text deleted") << "delete"
+                                  << "2.5"
+                                  << "2.50"
+                                  << "2.500";
+}
+
+void TestFormatBox::screenReaderTextIsTheUsers() {
+    QFETCH(QString, how);
+    QFETCH(QString, written);
+    QFETCH(QString, entered);
+    QFETCH(QString, read);
+    QWidget w;
+    FormatBox* box = makeFormatBox(&w, QStringLiteral("f"), Pattern::Fixed3, {0, 0, 1500, 300});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    showText(box, written);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(a && a->editableTextInterface());
+    QAccessibleEditableTextInterface* edit = a->editableTextInterface();
+    const int end = a->textInterface()->characterCount();
+    if (how == QStringLiteral("value"))
+        a->setText(QAccessible::Value, entered);
+    else if (how == QStringLiteral("replace"))
+        edit->replaceText(0, end, entered);
+    else if (how == QStringLiteral("insert"))
+        edit->insertText(end, QStringLiteral("4"));
+    else
+        edit->deleteText(end - 1, end);
+    QCOMPARE(box->text(), entered);
+    // A press reads it formatted; one that refuses shows it as entered.
+    QCOMPARE(boxText(box), read);
+    QCOMPARE(typedText(box), entered);
+    restoreTyping(box);
+    QCOMPARE(box->text(), entered);
+    // The program's write of the same text is its own, formatted at once.
+    showText(box, entered);
+    QCOMPARE(box->text(), read);
+    QVERIFY(!holdsUsersText(box));
 }
 
 QUORVIL_UI_TEST_MAIN(TestFormatBox)

@@ -48,6 +48,8 @@ PressCases pipePresses() {
         {"Form22", good, {"w1=0", "w2=1", "w3=0", "w4=12", "click:Command1"}, "w3", n.denominator, results},
         {"Form22", good, {"w1=0", "w2=1", "w3=-0.000001", "w4=12", "click:Command1"}, "w3", n.notNegative, results},
         {"Form22", good, {"w1=a", "w2=1", "w3=2", "w4=12", "click:Command1"}, "w1", n.number, results},
+        // A fraction in the whole box belongs in the two boxes beside it.
+        {"Form22", good, {"w1=3/4", "w2=", "w3=", "click:Command1"}, "w1", n.fractionInWhole, results},
         {"Form22", good, {"w1=0", "w2=1", "w3=2,5", "w4=12", "click:Command1"}, "w3", n.comma, results},
         {"Form22", good, {"w1=", "w2=", "w3=", "w4=12", "click:Command1"}, "w1", n.positive, results},
         {"Form22", good, {"w1=0", "w2=-1", "w3=2", "w4=12", "click:Command1"}, "w2", n.notNegative, results},

@@ -61,8 +61,8 @@ struct Notes {
             pickSize = notes::pickSize(), notNegative = notes::notNegative(), pitchTooCoarse = notes::pitchTooCoarse(),
             moduleTooLarge = notes::moduleTooLarge(), wholeCount = notes::wholeCount(),
             angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize(), fullWidth = notes::fullWidth(),
-            fraction = notes::decimalFraction(), innerBlank = notes::innerBlank(), tooSmall = notes::tooSmall(),
-            thousands = notes::thousandsComma();
+            fraction = notes::decimalFraction(), fractionInWhole = notes::fractionInWhole(),
+            innerBlank = notes::innerBlank(), tooSmall = notes::tooSmall(), thousands = notes::thousandsComma();
 };
 
 PressCases metricPresses();

@@ -186,6 +186,20 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
         << "Form15" << limits << "Combo1" << n.pickSize
         << QStringList{"pick:Combo1=15", "toggle:Op6f"} << "" << "" << QStringList{"M11", "M12", "M13"}
         << QStringList{"M11=5(-0.038/-0.188)"};
+    // A screen reader's text in a self-formatting box is the user's: it
+    // stays as entered, and a press tells 0.0004 too small, not ".000" 0.
+    QTest::newRow("Form19: a screen reader's wire, too small")
+        << "Form19" << QStringList{"tab:SSTab1=0", "w1=20", "w2=6", "w15=-1", "click:Command1"} << "w15" << n.positive
+        << QStringList{"access:w15=0.0004", "press:Command1"} << "w15" << n.tooSmall << QStringList{}
+        << QStringList{"w15=0.0004", "w16="};
+    QTest::newRow("Form20: a screen reader's NO-GO tolerance, too small")
+        << "Form20" << QStringList{"txtw1=1", "txtw4=13", "A12=x", "click:Command1"} << "A12" << n.number
+        << QStringList{"access:A12=0.0004", "press:Command1"} << "A12" << n.tooSmall << QStringList{}
+        << QStringList{"A12=0.0004", "w5="};
+    QTest::newRow("Form20: a screen reader's second wire, too small")
+        << "Form20" << QStringList{"txtw1=1", "txtw4=3", "Text5=x", "click:Command1"} << "Text5" << n.number
+        << QStringList{"access:Text5=0.0004", "press:Command1"} << "Text5" << n.tooSmall << QStringList{}
+        << QStringList{"Text5=0.0004", "w5="};
     QTest::newRow("Form21: a print that fails")
         << "Form21" << QStringList{"txtw1=1", "w4=0", "click:Command5"} << "w4" << n.positive
         << QStringList{"press:Commandacme"} << "Commandacme" << notes::noPrint(QStringLiteral("找不到打印模块"))

@@ -78,7 +78,19 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=", "click:Command1"}, "txtw1", n.positive, all},
         {"Form20", good, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command1"}, "txtw1", n.positive, all},
         {"Form20", good, {"txtw1=-1", "click:Command1"}, "txtw1", n.positive, all},
-        {"Form20", good, {"txtw1=1in", "click:Command1"}, "txtw1", n.number, all},
+        // The size boxes read their leading number ("1in" is 1): a text
+        // without one, or with what a reader takes for part of it, refuses.
+        // A fraction in the whole box belongs in the two boxes beside it.
+        {"Form20", good, {"txtw1=in", "click:Command1"}, "txtw1", n.number, all},
+        {"Form20", good, {"txtw1=3/4", "click:Command1"}, "txtw1", n.fractionInWhole, all},
+        {"Form20", good, {"txtw1=1 3/4", "click:Command1"}, "txtw1", n.fractionInWhole, all},
+        {"Form20", good, {"txtw1=1-1/2", "click:Command1"}, "txtw1", n.fractionInWhole, all},
+        {"Form20", good, {"txtw2=3/4", "txtw3=1", "click:Command1"}, "txtw2", n.fraction, all},
+        {"Form20", good, {"txtw2=1", "txtw3=1 6", "click:Command1"}, "txtw3", n.innerBlank, all},
+        {"Form20", good, {"txtw1=１", "click:Command1"}, "txtw1", n.fullWidth, all},
+        // Too large where the press read the parts: at the denominator under
+        // 1000 inches typed with their unit, not at the empty whole box.
+        {"Form20", good, {"txtw1=", "txtw2=1000in", "txtw3=1e-14", "click:Command1"}, "txtw3", n.large, all},
         {"Form20", good, {"txtw2=3", "click:Command1"}, "txtw3", n.denominator, all},
         {"Form20", good, {"txtw1=", "txtw2=3", "txtw3=0", "click:Command1"}, "txtw3", n.denominator, all},
         {"Form20", good, {"txtw1=1e300", "click:Command1"}, "txtw1", n.large, all},

@@ -77,6 +77,8 @@ PressCases workshopPresses() {
         {"Form6", frames, {"Text1000=", "text3000=", "text4000=", "click:Command1000"}, "Text1000", n.number, inch},
         {"Form6", frames, {"Text1000=", "text3000=", "text4000= ", "click:Command1000"}, "Text1000", n.number, inch},
         {"Form6", frames, {"Text1000=1in", "text3000=1", "text4000=2", "click:Command1000"}, "Text1000", n.number, inch},
+        // A fraction in the whole box belongs in the two boxes beside it.
+        {"Form6", frames, {"Text1000=3/4", "text3000=", "text4000=", "click:Command1000"}, "Text1000", n.fractionInWhole, inch},
         // A fraction of an inch has no sign (1 with 1/-2 and with -1/2 read
         // as 0.5).
         {"Form6", frames, {"text3000=1", "text4000=-2", "click:Command1000"}, "text4000", n.notNegative, inch},

@@ -31,7 +31,7 @@ const char* const kWrittenProperty = "quorvil_written";
 }  // namespace
 
 void showText(QLineEdit* box, const QString& text) {
-    box->setText(text);
+    writeText(box, text);
     box->setCursorPosition(0);
     box->setProperty(kWrittenProperty, box->text());
 }

@@ -3,22 +3,31 @@
 namespace quorvil {
 
 FormatBox::FormatBox(Pattern pattern, QWidget* parent) : TextBox(parent), pattern_(pattern) {
-    // A key stroke raises textEdited and then textChanged; a write by code
-    // only textChanged, inside the write. setText with an unchanged text does
-    // not fire again, so the rewrite ends after one nested pass.
-    connect(this, &QLineEdit::textEdited, this, [this] { editing_ = true; });
+    // A screen reader sets the text as code does, with textChanged alone, so
+    // only the program's own writes (write()) are formatted as they happen;
+    // any other change is the user's, whatever signals it raises.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        // Any change but settle()'s own formatting ends what it remembers.
+        if (formatting_) return;
+        // Any change but the box's own formatting ends what it remembers.
         typedText_ = QString();
-        if (editing_) {
-            editing_ = false;
-            typed_ = true;
+        if (writing_) {
+            typed_ = false;
+            reformatText();
             return;
         }
-        typed_ = false;
-        reformatText();
+        typed_ = true;
     });
     connect(this, &QLineEdit::editingFinished, this, [this] { settle(); });
+}
+
+void FormatBox::write(const QString& text) {
+    writing_ = true;
+    setText(text);
+    writing_ = false;
+    // The same text again raises no change; it is the program's all the same.
+    typedText_ = QString();
+    typed_ = false;
+    reformatText();
 }
 
 void FormatBox::settle() {
@@ -34,7 +43,6 @@ void FormatBox::restoreTyping() {
     // Back as the user's key strokes left it: not formatted until settled.
     const QString typed = typedText_;
     const bool modified = isModified();
-    editing_ = true;
     setText(typed);
     setModified(modified);
 }
@@ -52,8 +60,17 @@ void FormatBox::reformatText() {
     // (showText), so what the user typed stays the user's, which a press
     // reads where its table has no row; isModified stays as it was too.
     const bool typed = isModified();
+    formatting_ = true;
     setText(formatted);
+    formatting_ = false;
     setModified(typed);
+}
+
+void writeText(QLineEdit* box, const QString& text) {
+    if (auto* f = qobject_cast<FormatBox*>(box))
+        f->write(text);
+    else
+        box->setText(text);
 }
 
 void settleTyping(const QLineEdit* box) {

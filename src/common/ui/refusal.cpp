@@ -75,12 +75,12 @@ bool Inputs::requirePositive(double v, QWidget* control, const QString& tooSmall
     return false;
 }
 
-std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading) {
+std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading, const QString& fractionNote) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
     const ReadFault fault = leading ? leadingFault(t) : strictFault(t);
     if (fault == ReadFault::None) return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
-    refuse(control, notes::unreadable(fault));
+    refuse(control, fault == ReadFault::Fraction ? fractionNote : notes::unreadable(fault));
     return std::nullopt;
 }
 
@@ -142,7 +142,23 @@ std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
 }
 
 std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
-    const std::optional<double> w = part(whole), n = part(numerator), q = part(denominator);
+    return mixedFraction(whole, numerator, denominator, false);
+}
+
+std::optional<FractionParts> Inputs::leadingFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
+    return mixedFraction(whole, numerator, denominator, true);
+}
+
+std::optional<FractionParts> Inputs::mixedFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator,
+                                                   bool leading) {
+    // An empty part is 0. A fraction typed whole into the first box has two
+    // boxes of its own beside it: the note points there, not to a decimal.
+    const auto partOf = [&](QLineEdit* box, const QString& fractionNote) {
+        return isBlank(box) ? hold(box, 0) : read(boxText(box), box, leading, fractionNote);
+    };
+    const std::optional<double> w = partOf(whole, notes::fractionInWhole());
+    const std::optional<double> n = partOf(numerator, notes::decimalFraction());
+    const std::optional<double> q = partOf(denominator, notes::decimalFraction());
     if (!w || !n || !q) return std::nullopt;
     // A fraction of an inch has no sign of its own: 1 with 1/-2 would read
     // as 1-1/2 or 1/2 without a word, so a sign there is refused.

@@ -101,12 +101,18 @@ public:
     // The same of an editable combo box's text; it refuses at the combo box.
     std::optional<double> leading(QComboBox* combo);
     std::optional<double> leadingNonZero(QComboBox* combo);
-    // A mixed fraction, each box a part; a negative numerator or
-    // denominator refuses at its box ("不能为负"), a numerator other than 0
-    // over an empty or zero denominator at the denominator. A negative whole
-    // gives the fraction its sign (numerator < 0): -1 and 1/2 is -1 1/2,
-    // and so does a whole of -0: -0 and 3/4 is -3/4.
+    // A mixed fraction, each box a part read strictly (part()); a negative
+    // numerator or denominator refuses at its box ("不能为负"), a numerator
+    // other than 0 over an empty or zero denominator at the denominator. A
+    // negative whole gives the fraction its sign (numerator < 0): -1 and 1/2
+    // is -1 1/2, and so does a whole of -0: -0 and 3/4 is -3/4. A fraction
+    // typed into the whole box ("3/4", "1 3/4") is told to go into the two
+    // fraction boxes ("分数请填入右侧两框").
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
+    // The same of an entry its window reads leniently: each part an empty
+    // box (0) or read as leadingOrZero() reads it, so `1"` and "1in" in the
+    // whole box are 1.
+    std::optional<FractionParts> leadingFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
     // Refuses at `control` unless `good`; returns `good`.
     bool require(bool good, QWidget* control, const QString& note);
@@ -143,8 +149,13 @@ public:
     bool commit(WritePlan& plan, QWidget* blame = nullptr, const QString& note = notes::tooLarge());
 
 private:
-    // Reads `text`; a fault refuses at `control`.
-    std::optional<double> read(const QString& text, QWidget* control, bool leading);
+    // Reads `text`; a fault refuses at `control`, a fraction with
+    // `fractionNote` where the box says better where it belongs.
+    std::optional<double> read(const QString& text, QWidget* control, bool leading,
+                               const QString& fractionNote = notes::decimalFraction());
+    // A mixed fraction, its parts read strictly or by their leading number.
+    std::optional<FractionParts> mixedFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator,
+                                               bool leading);
     // The value as the press holds it (refused beyond the single range),
     // remembered for largest().
     std::optional<double> hold(QWidget* control, double v);

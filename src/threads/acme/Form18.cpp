@@ -120,8 +120,8 @@ QWidget* Form18::buildGrid(bool external) {
 }
 
 void Form18::Command5_Click() {
-    // The size, each box one number or empty (0); a stub thread needs a size
-    // above 0. Then the threads per inch: the whole text of s4. Every formula
+    // The size, each box by its leading number (`1"` is 1) or empty (0); a
+    // stub thread needs a size above 0. Then the threads per inch: the whole text of s4. Every formula
     // would read it afresh, but the calculation never writes s4, so one
     // reading stands for all.
     Inputs in(results_);

@@ -193,9 +193,10 @@ AcmeClass Form21::selectedClass() const {
 }
 
 void Form21::Command5_Click() {
-    // The size, each box one number or empty (0), then the threads per inch:
-    // the whole text of w4, read afresh wherever a formula needs it; the pass
-    // never writes w4, so one reading stands for all.
+    // The size, each box by its leading number (`1"` is 1) or empty (0),
+    // then the threads per inch: the whole text of w4, read afresh wherever
+    // a formula needs it; the pass never writes w4, so one reading stands
+    // for all.
     Inputs in(results_);
     const std::optional<float> D = inch::readThreadSize(in, txtw1, txtw2, txtw3);
     const std::optional<double> n = inch::readThreadsPerInch(in, w4, inch::Reading::Strict);

@@ -15,8 +15,9 @@ QLineEdit* entryBox(EntryBox part, QLineEdit* whole, QLineEdit* numerator, QLine
 }
 
 QLineEdit* largeSizePart(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
-    // The parts have been read already: each a number, or empty for 0.
-    const auto part = [](const QLineEdit* box) { return readStrict(box).value_or(0.0); };
+    // The parts have been read already, as readThreadSize reads them: each
+    // its leading number, or empty for 0.
+    const auto part = [](const QLineEdit* box) { return readLeadingNumber(box).value_or(0.0); };
     return entryBox(oversizedPart({part(whole), part(numerator), part(denominator)}), whole, numerator, denominator);
 }
 
@@ -33,7 +34,7 @@ QLineEdit* boxOf(PressInput input, const PressBoxes& boxes) {
 }
 
 std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
-    const std::optional<FractionParts> parts = in.fraction(whole, numerator, denominator);
+    const std::optional<FractionParts> parts = in.leadingFraction(whole, numerator, denominator);
     if (!parts) return std::nullopt;
     const MixedFraction f{parts->whole, parts->numerator, parts->denominator};
     const auto box = [&](EntryBox b) { return entryBox(b, whole, numerator, denominator); };

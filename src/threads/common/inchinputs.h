@@ -20,10 +20,12 @@ class WritePlan;
 
 namespace quorvil::inch {
 
-// The nominal size of a thread (nominalSingle), which must lie above 0. A
-// part that is not a number, a numerator over an empty or zero denominator,
-// a size beyond single precision (at the part that makes it so) and a size
-// of 0 or less (at its first negative part, else the whole inches) refuse.
+// The nominal size of a thread (nominalSingle), which must lie above 0. Each
+// box is read by its leading number (Inputs::leadingFraction: `1"` is 1), an
+// empty one as 0. A part without a number, a numerator over an empty or zero
+// denominator, a size beyond single precision (at the part that makes it so)
+// and a size of 0 or less (at its first negative part, else the whole
+// inches) refuse.
 std::optional<float> readThreadSize(Inputs& in, QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
 // Refuses a size of 0 or less (`size`, of the parts `f`): "须大于0" at its

@@ -250,7 +250,8 @@ ThreadClass Form20::selectedClass() const {
 
 void Form20::Command1_Click() {
     // Inputs: threads per inch first, by its leading number ("8牙" is 8),
-    // then the size, each box one number or empty (0).
+    // then the size, each box by its leading number too (`1"` is 1) or
+    // empty (0).
     Inputs in(results_);
     const std::optional<float> nRead = inch::readThreadsPerInchSingle(in, txtw4, inch::Reading::Lenient);
     const std::optional<float> DRead = inch::readThreadSize(in, txtw1, txtw2, txtw3);

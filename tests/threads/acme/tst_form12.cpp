@@ -152,7 +152,9 @@ void TestForm12::noWireShowsTheMarker() {
     QVERIFY2(p.matches({"N26=4.4", "N27=59.911"}), p.why());
     p.pick("ListN", 20);  // 4 inch, 2 threads per inch
     QVERIFY2(p.matches({"N1=2", "N2=4", "N5=0.635", "N26=--", "N27=--"}), p.why());
-    p.type({"N26=1.5", "N27=12"});
+    p.type("N26", "1.5");
+    p.keys("N27", "12");
+    QTest::keyClick(p.box("N27"), Qt::Key_Tab);  // formatted as the user leaves it
     QVERIFY2(p.matches({"N26=1.5", "N27=12.000"}), p.why());
     p.pick("ListN", 22);
     QVERIFY2(p.matches({"N2=5", "N26=--", "N27=--"}), p.why());
@@ -163,7 +165,9 @@ void TestForm12::noWireShowsTheMarker() {
 void TestForm12::pickingAgainRewrites() {
     p.pick("ListN", 8);
     const auto shown = p.texts(allBoxes());
-    p.type({"N1=7", "N4=1", "N5=abc", "N27="});
+    p.type({"N1=7", "N5=abc", "N27="});
+    p.keys("N4", "1");
+    QTest::keyClick(p.box("N4"), Qt::Key_Tab);  // formatted as the user leaves it
     QVERIFY2(p.matches({"N4=1.000", "N5=abc"}), p.why());
     p.pick("ListN", 8);
     QCOMPARE(p.texts(allBoxes()), shown);

@@ -85,19 +85,23 @@ void TestForm18::examples_data() {
                                            "s26=0.4450",
                                            "s27=11.176",
                                            "s28=0.127"};
-    // A whole size with the fraction boxes empty.
-    QTest::newRow("1-5") << size("1", "", "", "5") << QStringList{"s5=1",        "s6=0.9900",
-                                                                  "s7=25.400",   "s8=0.254",
-                                                                  "s9=0.932",    "s10=0.912583592135001",
-                                                                  "s11=23.6728", "s12=0.493176759770968",
-                                                                  "s13=0.86",    "s14=0.8406",
-                                                                  "s15=21.844",  "s16=0.493",
-                                                                  "s17=1.02",    "s18=1.0394",
-                                                                  "s19=25.908",  "s20=0.493",
-                                                                  "s21=0.94",    "s22=0.9594",
-                                                                  "s23=23.876",  "s24=0.493",
-                                                                  "s25=0.88",    "s26=0.8900",
-                                                                  "s27=22.352",  "s28=0.254"};
+    // A whole size with the fraction boxes empty; the size boxes read their
+    // leading number, so an inch mark or a unit after it is no fault.
+    const QStringList whole1x5{"s5=1",        "s6=0.9900",
+                               "s7=25.400",   "s8=0.254",
+                               "s9=0.932",    "s10=0.912583592135001",
+                               "s11=23.6728", "s12=0.493176759770968",
+                               "s13=0.86",    "s14=0.8406",
+                               "s15=21.844",  "s16=0.493",
+                               "s17=1.02",    "s18=1.0394",
+                               "s19=25.908",  "s20=0.493",
+                               "s21=0.94",    "s22=0.9594",
+                               "s23=23.876",  "s24=0.493",
+                               "s25=0.88",    "s26=0.8900",
+                               "s27=22.352",  "s28=0.254"};
+    QTest::newRow("1-5") << size("1", "", "", "5") << whole1x5;
+    QTest::newRow("1\"-5") << size("1\"", "", "", "5") << whole1x5;
+    QTest::newRow("1in-5") << size("1in", "", "", "5") << whole1x5;
     // A size held in single precision; everything follows from 0.3333333.
     QTest::newRow("1/3-16") << size("0", "1", "3", "16")
                             << QStringList{"s5=0.3333333",

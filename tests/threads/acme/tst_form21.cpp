@@ -203,6 +203,10 @@ void TestForm21::calculation_data() {
                                       << "w5=0.7500";
     QTest::newRow("decimal size in the whole box") << "1.5,,,6,3"
                                                    << "w5=1.5000 A1=38.354";
+    // The size boxes read their leading number: an inch mark or a unit
+    // after it is no fault.
+    QTest::newRow("1\"-5 2G") << "1\",,,5,2" << limits1x5_2G;
+    QTest::newRow("1in-5 2G") << "1in,,,5,2" << limits1x5_2G;
 }
 
 void TestForm21::calculation() {

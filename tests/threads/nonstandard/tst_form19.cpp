@@ -160,7 +160,7 @@ void TestForm19::selfFormatting() {
         QCOMPARE(b->text(), text);
         QTest::keyClick(b, Qt::Key_Return);
     } else {
-        p.type(name, text);
+        p.written(name, text);
     }
     QCOMPARE(b->text(), shown);
     b->clear();

@@ -163,7 +163,9 @@ void TestForm8::resultBoxesFormatWhatIsTyped() {
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    p.type(name, typed);
+    // Formatted once the user leaves the box.
+    p.keys(name, typed);
+    QTest::keyClick(p.box(name), Qt::Key_Tab);
     QCOMPARE(p.text(name), shown);
     // The input boxes keep what is typed.
     p.type("sz1", typed);

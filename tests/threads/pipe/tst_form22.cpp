@@ -170,7 +170,12 @@ void TestForm22::pressesAnswerForTheInputsOnScreen() {
 }
 
 void TestForm22::resultBoxesFormatWhatIsTyped() {
-    p.type({"w5=10.3", "w14=1", "w13=abc", "w1=10.3"});
+    // Formatted as the user leaves each box.
+    for (const QString typed : {"w5=10.3", "w14=1", "w13=abc", "w1=10.3"}) {
+        const QString box = typed.section(u'=', 0, 0);
+        p.keys(box, typed.section(u'=', 1));
+        QTest::keyClick(p.box(box), Qt::Key_Tab);
+    }
     QVERIFY2(p.matches({"w5=10.30", "w14=1.000", "w13=abc", "w1=10.3"}), p.why());
 }
 

@@ -207,6 +207,9 @@ void TestForm20::sizeEntry_data() {
     QTest::newRow("0 over 0 adds nothing") << size("1", "0", "0", "8") << size("1", "", "", "8");
     QTest::newRow("16.0 selects the 16 row") << size("", "3", "8", "16.0") << size("", "3", "8", "16");
     QTest::newRow("text after the threads per inch") << size("1", "", "", "8tpi") << size("1", "", "", "8");
+    QTest::newRow("inch mark after the whole") << size("1\"", "", "", "8") << size("1", "", "", "8");
+    QTest::newRow("unit after the whole") << size("1in", "", "", "8") << size("1", "", "", "8");
+    QTest::newRow("units after the fraction") << size("", "1 in", "2英寸", "20") << size("", "1", "2", "20");
 }
 
 void TestForm20::sizeEntry() {
@@ -332,15 +335,20 @@ void TestForm20::classTakesEffectAtTheNextPress() {
     op3->setFocus();
     QTest::keyClick(op3, Qt::Key_Return);
     QVERIFY2(p.matches({"w20=0.8797", "w21=0.8647", "A11=22.090"}), p.why());
-    // w20 and w21 format by the class selected when their text changes.
+    // w20 and w21 format by the class selected when they are written.
     p.click("Op2");
-    p.type("w20", "0.12345");
+    p.written("w20", "0.12345");
     QVERIFY2(p.matches({"w20=0.123", "w21=0.8647"}), p.why());
     p.click("Op3");
-    p.type("w21", "0.12345");
+    p.written("w21", "0.12345");
     QVERIFY2(p.matches({"w21=0.1235"}), p.why());
-    // Any other result box formats what is typed, and the plain boxes keep it.
-    p.type({"Text2=1.23456", "Text1=1.23456", "A2=24.5", "w13=abc"});
+    // Any other result box formats what is typed once the user leaves it,
+    // and the plain boxes keep it.
+    for (const QString typed : {"Text2=1.23456", "Text1=1.23456", "A2=24.5", "w13=abc"}) {
+        const QString box = typed.section(u'=', 0, 0);
+        p.keys(box, typed.section(u'=', 1));
+        QTest::keyClick(p.box(box), Qt::Key_Tab);
+    }
     QVERIFY2(p.matches({"Text2=1.235", "Text1=1.23456", "A2=25", "w13=abc"}), p.why());
 }
 
