@@ -15,7 +15,7 @@ QString number();                // "请输入数字": empty, letters, text afte
 QString decimalPoint();          // a decimal comma typed for the point
 QString fullWidth();             // "请用半角数字": full-width digits ("１２"), the minus sign "−"
 QString decimalFraction();       // "请输入小数": a fraction ("3/4") where a decimal is read
-QString fractionInWhole();       // "分数请填入右侧两框": a fraction typed in the whole inches
+QString fractionInWhole();       // "分数请填右侧框": a fraction typed in the whole inches
 QString innerBlank();            // "数字中不能有空格": "1 000"
 QString thousandsComma();        // "数字中不能有逗号": a comma that groups thousands ("2,000")
 QString positive();              // "须大于0": a size, pitch, module, count or density

@@ -107,7 +107,7 @@ public:
     // negative whole gives the fraction its sign (numerator < 0): -1 and 1/2
     // is -1 1/2, and so does a whole of -0: -0 and 3/4 is -3/4. A fraction
     // typed into the whole box ("3/4", "1 3/4") is told to go into the two
-    // fraction boxes ("分数请填入右侧两框").
+    // fraction boxes ("分数请填右侧框").
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
     // The same of an entry its window reads leniently: each part an empty
     // box (0) or read as leadingOrZero() reads it, so `1"` and "1in" in the
