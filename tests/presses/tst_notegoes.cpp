@@ -1,9 +1,10 @@
 // The note of a refused press goes with the next press, clear, pick or live
 // change however it comes, and with any change of its control: a screen
-// reader sets a box's text and presses a button through the accessibility
-// interface, an input method commits text, the wheel turns a list, with no
-// key or click. A press that refuses again shows its own note, which stays;
-// and while a note shows, its control's accessible description says it.
+// reader sets a box's text, presses a button and toggles an option or a
+// list row through the accessibility interface, an input method commits
+// text, the wheel turns a list, with no key or click. A press that refuses
+// again shows its own note, which stays; and while a note shows, its
+// control's accessible description says it.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
@@ -86,6 +87,7 @@ QString fromContextMenu(QLineEdit* edit, QKeySequence::StandardKey key) {
 //                       (a push button's pressed comes at once, its clicked
 //                       about 100 ms later): a note that shows goes at once;
 //   "toggle:NAME"       the accessible toggle action of option NAME;
+//   "toggle:NAME=I"     the accessible toggle action of row I of list NAME;
 //   "select:NAME=I"     selects row I of list NAME through its accessible
 //                       table;
 //   "deselect:NAME"     the program clears the selection of list NAME.
@@ -114,6 +116,10 @@ QString run(const WindowProbe& p, const QString& step) {
         QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120 * text.toInt()), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(combo, &wheel);
+    } else if (kind == QStringLiteral("toggle") && eq >= 0) {
+        QAccessibleInterface* row = accessibleOf(p.get<QListWidget>(name))->tableInterface()->cellAt(text.toInt(), 0);
+        if (!row) return QStringLiteral("%1 has no row %2").arg(name, text);
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     } else if (kind == QStringLiteral("press") || kind == QStringLiteral("toggle")) {
         auto* b = p.get<QAbstractButton>(name);
         const bool noted = shownRefusal(p.window());
@@ -268,6 +274,31 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
     QTest::newRow("Form1: an input method's text refused anew")
         << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.comma
         << QStringList{"im:txtT1=１"} << "txtT1" << n.fullWidth << QStringList{} << QStringList{"txtT2="};
+    // A screen reader's toggle of an option or a list row is a click there:
+    // on the option already checked and on the row already picked too.
+    const QStringList form21Refused{"txtw1=1", "w4=0", "click:Command5"};
+    const QStringList form21Options{"Op1", "Op2", "Op3"};
+    for (const QString& option : form21Options)
+        for (const bool checked : {true, false}) {
+            const QString before = checked ? option : form21Options.at((form21Options.indexOf(option) + 1) % 3);
+            QTest::addRow("Form21: %s toggled while %s", qPrintable(option), checked ? "checked" : "not checked")
+                << "Form21" << QStringList{"click:" + before} + form21Refused << "w4" << n.positive
+                << QStringList{"toggle:" + option} << "" << "" << QStringList{} << QStringList{};
+        }
+    for (const char* option : {"Op5H", "Op6H", "Op7H"})
+        QTest::addRow("Form15: internal %s toggled while checked", option)
+            << "Form15" << QStringList{"tab:SSTab1=0", QStringLiteral("click:") + option, "w1=abc", "w2=8",
+                                       "click:Command1"}
+            << "w1" << n.number << QStringList{QStringLiteral("toggle:") + option} << "" << "" << QStringList{}
+            << QStringList{};
+    QTest::newRow("Form15: the checked class toggled after another size")
+        << "Form15" << limits << "Combo1" << n.pickSize
+        << QStringList{"pick:Combo1=15", "click:Op6f", "pick:Combo1=17", "toggle:Op6f"} << "" << ""
+        << QStringList{"M11", "M12", "M13"} << QStringList{"M11=6(-0.04/-0.22)"};
+    QTest::newRow("Form12: the picked row toggled after a print note")
+        << "Form12" << QStringList{"select:ListN=2", "N1=abc", "click:Command1"} << "Command1"
+        << notes::noPrint(QStringLiteral("找不到打印模块")) << QStringList{"toggle:ListN=2"} << "" << ""
+        << QStringList{"N2", "N27"} << QStringList{"N1=12"};
     // clang-format on
 }
 
