@@ -1,7 +1,6 @@
 // An option that computes runs its click once for each click, however it
 // comes: the mouse, Space, the arrow keys within its group, a screen
-// reader's press, and a screen reader's toggle, which checks the option
-// without clicking it.
+// reader's press, and a screen reader's toggle, which clicks it.
 #include <QAccessible>
 #include <QRadioButton>
 #include <QTest>
@@ -30,7 +29,9 @@ void TestOptionPick::runsOncePerClick_data() {
     QTest::newRow("arrow key to the next option") << "arrow" << false << 1;
     QTest::newRow("screen reader's press") << "press" << false << 1;
     QTest::newRow("screen reader's toggle") << "toggle" << false << 1;
-    QTest::newRow("screen reader's toggle of the checked option") << "toggle" << true << 0;
+    // A click on the checked option runs again (the size picked since
+    // shows); so does a screen reader's toggle, which stands for a click.
+    QTest::newRow("screen reader's toggle of the checked option") << "toggle" << true << 1;
 }
 
 void TestOptionPick::runsOncePerClick() {

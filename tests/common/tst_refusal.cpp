@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "common/ui/defaultbutton.h"
 #include "common/ui/fonts.h"
 #include "common/ui/formatbox.h"
+#include "common/ui/listpick.h"
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
@@ -63,6 +65,8 @@ private slots:
     void noteStandsInAControlThatShowsNoText();
     void noteCoversLeastWhereNothingIsFree();
     void noteGoesAtTheNextKeyOrClick();
+    void noteGoesWithAChangeOfItsControl_data();
+    void noteGoesWithAChangeOfItsControl();
     void noteIsItsControlsDescription_data();
     void noteIsItsControlsDescription();
     void noteBreaksAtWordEnds_data();
@@ -433,6 +437,82 @@ void TestRefusal::noteGoesAtTheNextKeyOrClick() {
     QVERIFY2(p.refused(QStringLiteral("right"), notes::positive()), p.why());
     QTest::mouseClick(s.left, Qt::LeftButton);
     QVERIFY(!shownRefusal(&s));
+}
+
+// Any change of the content of the control a note stands at takes it away,
+// however it comes (a screen reader, an input method, the wheel: here the
+// program makes it): a box's text, a combo box's text or item, the row a
+// list picks. The current row of a list is no content: it is where the
+// keyboard is, and a key that picks a row makes it current after picking
+// it. A change that refuses shows its own note, which the rest of that
+// change (the text after the key, the row made current) leaves in place.
+void TestRefusal::noteGoesWithAChangeOfItsControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("a box's text set") << "box"
+                                      << "set" << true;
+    QTest::newRow("an editable combo box's text set") << "editable"
+                                                      << "set" << true;
+    QTest::newRow("an editable combo box's item picked") << "editable"
+                                                         << "pick" << true;
+    QTest::newRow("a combo box's item picked") << "combo"
+                                               << "pick" << true;
+    QTest::newRow("a list's row picked") << "list"
+                                         << "pick" << true;
+    QTest::newRow("a list's current row moved") << "list"
+                                                << "current" << false;
+    QTest::newRow("a box refusing a key typed") << "box"
+                                                << "refusing key" << false;
+    QTest::newRow("a list refusing the row a key picks") << "list"
+                                                         << "refusing key" << false;
+}
+
+void TestRefusal::noteGoesWithAChangeOfItsControl() {
+    QFETCH(QString, control);
+    QFETCH(QString, change);
+    QFETCH(bool, goes);
+    QWidget w;
+    w.resize(400, 200);
+    QLineEdit* box = makeBox(&w, QStringLiteral("box"), {150, 150, 1200, 300});
+    QComboBox* editable = makeCombo(&w, QStringLiteral("editable"), {150, 750, 1200, 300}, true);
+    QComboBox* combo = makeCombo(&w, QStringLiteral("combo"), {150, 1350, 1200, 300});
+    QListWidget* list = makeList(&w, QStringLiteral("list"), {3000, 150, 1500, 1500});
+    const QStringList sizes{QStringLiteral("M5"), QStringLiteral("M6"), QStringLiteral("M8")};
+    for (QComboBox* c : {editable, combo}) {
+        c->addItems(sizes);
+        c->setCurrentIndex(-1);
+    }
+    list->addItems(sizes);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget* at = w.findChild<QWidget*>(control);
+    if (change == QStringLiteral("refusing key") && at == box) {
+        QObject::connect(box, &QLineEdit::textEdited, &w, [box] { refuse(box, notes::number()); });
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A);
+        QCOMPARE(box->text(), QStringLiteral("a"));
+    } else if (change == QStringLiteral("refusing key")) {
+        list->setCurrentRow(0);
+        onListPick(list, [list] { refuse(list, notes::pickSize()); });
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+    } else {
+        refuse(at, notes::number());
+        QVERIFY(shownRefusal(&w));
+        if (change == QStringLiteral("set") && at == box)
+            box->setText(QStringLiteral("5"));
+        else if (change == QStringLiteral("set"))
+            editable->setEditText(QStringLiteral("5"));
+        else if (at == list && change == QStringLiteral("pick"))
+            list->setCurrentRow(1);
+        else if (at == list)
+            list->selectionModel()->setCurrentIndex(list->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+        else
+            static_cast<QComboBox*>(at)->setCurrentIndex(1);
+    }
+    QCOMPARE(shownRefusal(&w) == nullptr, goes);
 }
 
 // While a note shows, its control's accessible description says it, so that

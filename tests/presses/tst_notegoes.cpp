@@ -1,14 +1,26 @@
 // The note of a refused press goes with the next press, clear, pick or live
-// change however it comes: a screen reader sets a box's text and presses a
-// button through the accessibility interface, with no key or click. A press
-// that refuses again shows its own note, which stays; and while a note
-// shows, its control's accessible description says it.
+// change however it comes, and with any change of its control: a screen
+// reader sets a box's text, presses a button and toggles an option or a
+// list row through the accessibility interface, an input method commits
+// text, the wheel turns a list, with no key or click. A press that refuses
+// again shows its own note, which stays; and while a note shows, its
+// control's accessible description says it.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
 
 #include "common/ui/printing.h"
 #include "presses.h"
@@ -37,13 +49,45 @@ QAccessibleInterface* accessibleOf(QWidget* control) {
 // What the screen reader reads at `control`: its accessible description.
 QString describedAt(QWidget* control) { return accessibleOf(control)->text(QAccessible::Description); }
 
-// A step of a screen reader, or else a step of WindowProbe:
+// The line edit of box NAME, or of editable combo box NAME.
+QLineEdit* lineEditOf(const WindowProbe& p, const QString& name) {
+    if (auto* edit = p.window()->findChild<QLineEdit*>(name)) return edit;
+    QLineEdit* edit = p.get<QComboBox>(name)->lineEdit();
+    if (!edit) qFatal("%s is no box", qPrintable(name));
+    return edit;
+}
+
+// Triggers the item of the context menu of `edit` that does what `key`
+// does (its text shows the key after a tab), as a screen reader picks it
+// there: no key, no click in the window.
+QString fromContextMenu(QLineEdit* edit, QKeySequence::StandardKey key) {
+    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    for (QAction* a : menu->actions())
+        if (a->text().section(u'\t', 1) == shortcut) {
+            if (!a->isEnabled()) return a->text() + QStringLiteral(" is not enabled");
+            a->trigger();
+            return {};
+        }
+    return QStringLiteral("no %1 in the context menu").arg(shortcut);
+}
+
+// A step of a screen reader, an input method or the mouse wheel, or else a
+// step of WindowProbe:
 //   "access:NAME=TEXT"  replaces the whole text of box NAME through its
 //                       accessible editable text;
+//   "im:NAME=TEXT"      an input method commits TEXT into box NAME (over its
+//                       selected text), without a key event;
+//   "paste:NAME=TEXT"   TEXT put on the clipboard and pasted into box NAME
+//                       from its context menu;
+//   "undo:NAME"         undoes the typing of box NAME from its context menu;
+//   "wheel:NAME=N"      turns the mouse wheel N notches over combo box NAME
+//                       (+1 towards the next item);
 //   "press:NAME"        the accessible press action of button or option NAME
 //                       (a push button's pressed comes at once, its clicked
 //                       about 100 ms later): a note that shows goes at once;
 //   "toggle:NAME"       the accessible toggle action of option NAME;
+//   "toggle:NAME=I"     the accessible toggle action of row I of list NAME;
 //   "select:NAME=I"     selects row I of list NAME through its accessible
 //                       table;
 //   "deselect:NAME"     the program clears the selection of list NAME.
@@ -57,6 +101,25 @@ QString run(const WindowProbe& p, const QString& step) {
         QAccessibleEditableTextInterface* edit = a->editableTextInterface();
         if (!edit) return name + QStringLiteral(" has no editable text");
         edit->replaceText(0, a->textInterface()->characterCount(), text);
+    } else if (kind == QStringLiteral("im")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(lineEditOf(p, name), &commit);
+    } else if (kind == QStringLiteral("paste")) {
+        QGuiApplication::clipboard()->setText(text);
+        return fromContextMenu(lineEditOf(p, name), QKeySequence::Paste);
+    } else if (kind == QStringLiteral("undo")) {
+        return fromContextMenu(lineEditOf(p, name), QKeySequence::Undo);
+    } else if (kind == QStringLiteral("wheel")) {
+        auto* combo = p.get<QComboBox>(name);
+        const QPointF at = QRectF(combo->rect()).center();
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120 * text.toInt()), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(combo, &wheel);
+    } else if (kind == QStringLiteral("toggle") && eq >= 0) {
+        QAccessibleInterface* row = accessibleOf(p.get<QListWidget>(name))->tableInterface()->cellAt(text.toInt(), 0);
+        if (!row) return QStringLiteral("%1 has no row %2").arg(name, text);
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     } else if (kind == QStringLiteral("press") || kind == QStringLiteral("toggle")) {
         auto* b = p.get<QAbstractButton>(name);
         const bool noted = shownRefusal(p.window());
@@ -204,6 +267,52 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
         << "Form21" << QStringList{"txtw1=1", "w4=0", "click:Command5"} << "w4" << n.positive
         << QStringList{"press:Commandacme"} << "Commandacme" << notes::noPrint(QStringLiteral("找不到打印模块"))
         << QStringList{} << QStringList{};
+
+    // The note goes with any change of its control, however it comes.
+    QTest::newRow("Form8: a screen reader sets the text")
+        << "Form8" << threeWire + QStringList{"sz1=1,5", "click:Command3"} << "sz1" << n.comma
+        << QStringList{"access:sz1=1.5"} << "" << "" << QStringList{} << QStringList{"sz1=1.5", "sz3="};
+    QTest::newRow("Form11: an input method commits text")
+        << "Form11" << worm + QStringList{"txtmc=0", "click:Command2"} << "txtmc" << n.positive
+        << QStringList{"im:txtmc=２"} << "" << "" << QStringList{} << QStringList{"txtmc=２", "txtd0="};
+    QTest::newRow("Form6: text pasted from the context menu")
+        << "Form6" << converter + QStringList{"c440=", "click:Command121"} << "c440" << n.number
+        << QStringList{"paste:c440=30.5"} << "" << "" << QStringList{} << QStringList{"c440=30.5", "c10="};
+    QTest::newRow("Form14: typing undone from the context menu")
+        << "Form14" << spring + QStringList{"keys:txtA13=-1", "click:Command1"} << "txtA13" << n.notNegative
+        << QStringList{"undo:txtA13"} << "" << "" << QStringList{} << QStringList{"txtA13=200", "txtA1="};
+    QTest::newRow("Form15: the wheel turns the size list")
+        << "Form15" << limits << "Combo1" << n.pickSize
+        << QStringList{"wheel:Combo1=1"} << "" << "" << QStringList{} << QStringList{"M11="};
+    // A change that refuses anew shows its own note, which stays.
+    QTest::newRow("Form1: an input method's text refused anew")
+        << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.comma
+        << QStringList{"im:txtT1=１"} << "txtT1" << n.fullWidth << QStringList{} << QStringList{"txtT2="};
+    // A screen reader's toggle of an option or a list row is a click there:
+    // on the option already checked and on the row already picked too.
+    const QStringList form21Refused{"txtw1=1", "w4=0", "click:Command5"};
+    const QStringList form21Options{"Op1", "Op2", "Op3"};
+    for (const QString& option : form21Options)
+        for (const bool checked : {true, false}) {
+            const QString before = checked ? option : form21Options.at((form21Options.indexOf(option) + 1) % 3);
+            QTest::addRow("Form21: %s toggled while %s", qPrintable(option), checked ? "checked" : "not checked")
+                << "Form21" << QStringList{"click:" + before} + form21Refused << "w4" << n.positive
+                << QStringList{"toggle:" + option} << "" << "" << QStringList{} << QStringList{};
+        }
+    for (const char* option : {"Op5H", "Op6H", "Op7H"})
+        QTest::addRow("Form15: internal %s toggled while checked", option)
+            << "Form15" << QStringList{"tab:SSTab1=0", QStringLiteral("click:") + option, "w1=abc", "w2=8",
+                                       "click:Command1"}
+            << "w1" << n.number << QStringList{QStringLiteral("toggle:") + option} << "" << "" << QStringList{}
+            << QStringList{};
+    QTest::newRow("Form15: the checked class toggled after another size")
+        << "Form15" << limits << "Combo1" << n.pickSize
+        << QStringList{"pick:Combo1=15", "click:Op6f", "pick:Combo1=17", "toggle:Op6f"} << "" << ""
+        << QStringList{"M11", "M12", "M13"} << QStringList{"M11=6(-0.04/-0.22)"};
+    QTest::newRow("Form12: the picked row toggled after a print note")
+        << "Form12" << QStringList{"select:ListN=2", "N1=abc", "click:Command1"} << "Command1"
+        << notes::noPrint(QStringLiteral("找不到打印模块")) << QStringList{"toggle:ListN=2"} << "" << ""
+        << QStringList{"N2", "N27"} << QStringList{"N1=12"};
     // clang-format on
 }
 

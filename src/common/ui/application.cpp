@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "common/ui/accessibility.h"
 #include "common/ui/fonts.h"
 
 // The pictures live in the GUI library, which is static: register them.
@@ -45,6 +46,9 @@ void initApplication(QApplication& app) {
         app.installTranslator(qtTexts);
     else
         delete qtTexts;
+    // What a screen reader's toggle of an option or a list row does; Qt asks
+    // for these interfaces only when one is queried, so start-up pays nothing.
+    installAccessibleControls();
     app.setQuitOnLastWindowClosed(true);
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 // A mouse click changes the selection on the press and reports the click on
 // the release; it must run the handler once, not twice, and still run it
-// when the press changed nothing.
+// when the press changed nothing. A screen reader's click on a row (its
+// toggle) gives the view's pressed and clicked without a mouse press.
 class PickWatcher : public QObject {
 public:
     PickWatcher(QListWidget* list, std::function<void()> click) : QObject(list), click_(std::move(click)) {
@@ -19,6 +20,10 @@ public:
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
             changed_ = true;
             pick(list);
+        });
+        // The mouse's pressed comes after the selection it changed.
+        connect(list, &QAbstractItemView::pressed, this, [this] {
+            if (!mouseDown_) changed_ = false;
         });
         connect(list, &QListWidget::itemClicked, this, [this, list] {
             if (!changed_) pick(list);
@@ -28,7 +33,15 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) changed_ = false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            changed_ = false;
+            mouseDown_ = true;
+            break;
+        case QEvent::MouseButtonRelease: mouseDown_ = false; break;
+        default: break;
+        }
         return false;
     }
 
@@ -42,7 +55,8 @@ private:
     }
 
     std::function<void()> click_;
-    bool changed_ = false;  // the selection changed since the last press
+    bool changed_ = false;    // the selection changed since the last press
+    bool mouseDown_ = false;  // a mouse button is down in the list
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Click of a size list: runs once for each pick the user makes, whether
-// the mouse or the keyboard moves the selection, and also for a click on the
-// item already selected (so a pick rewrites boxes the user has typed into).
+// the mouse, the keyboard or a screen reader moves the selection, and also
+// for a click on the item already selected, a screen reader's too (so a
+// pick rewrites boxes the user has typed into).
 #pragma once
 
 #include <functional>

@@ -1,11 +1,13 @@
 #include "common/ui/note.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -59,7 +61,8 @@ QRect pageOf(const QWidget* control, const QWidget* window) {
 // The note of one window. While it shows, it goes at the next key or click
 // anywhere in the program, at the next press of one of the window's buttons
 // or options however it comes (a screen reader's press makes no key or
-// click), and when its control is hidden; and its control's accessible
+// click), at any change of its control's content, and when its control is
+// hidden; and its control's accessible
 // description carries it, for a screen reader to read at the control.
 class RefusalNote : public QLabel {
 public:
@@ -96,10 +99,11 @@ public:
         // pressed comes before clicked, which runs a press: the note is gone
         // before the press shows what it has to say.
         for (QAbstractButton* b : parentWidget()->findChildren<QAbstractButton*>()) {
-            presses_ << connect(b, &QAbstractButton::pressed, this, &RefusalNote::goAway);
+            watches_ << connect(b, &QAbstractButton::pressed, this, &RefusalNote::goAway);
             // A screen reader toggles an option instead of pressing it.
-            if (b->isCheckable()) presses_ << connect(b, &QAbstractButton::toggled, this, &RefusalNote::goAway);
+            if (b->isCheckable()) watches_ << connect(b, &QAbstractButton::toggled, this, &RefusalNote::goAway);
         }
+        watchContent(control);
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
@@ -108,7 +112,7 @@ public:
     // own again. Nothing to do where no note shows.
     void goAway() {
         qApp->removeEventFilter(this);
-        for (const QMetaObject::Connection& c : std::exchange(presses_, {})) disconnect(c);
+        for (const QMetaObject::Connection& c : std::exchange(watches_, {})) disconnect(c);
         if (control_ && control_->accessibleDescription() == note_) control_->setAccessibleDescription(ownDescription_);
         control_ = nullptr;
         hide();
@@ -132,6 +136,46 @@ protected:
     }
 
 private:
+    // What the user reads as the content of a control: a box's text, a combo
+    // box's item and text, a list's selection; empty for a button, which has
+    // none to change.
+    static QString contentOf(const QWidget* control) {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(control))
+            return QString::number(combo->currentIndex()) + u'\n' + combo->currentText();
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
+            QString rows;
+            if (const QItemSelectionModel* selection = view->selectionModel())
+                for (const QModelIndex& i : selection->selectedIndexes())
+                    rows += QString::number(i.row()) + u' ' + QString::number(i.column()) + u'\n';
+            return rows;
+        }
+        return {};
+    }
+
+    // Any change of the control's content takes the note away, however it
+    // comes without a key or a click: a screen reader sets a text or picks a
+    // row, an input method commits text, a paste from the context menu, a
+    // drop or an undo changes it, the mouse wheel turns a drop-down list.
+    // The content is compared with what it was when the note came, not
+    // merely signalled: a press that refuses has written its boxes by then,
+    // and a later signal of the change that made the note (a combo box's
+    // item after its text) must not take the fresh note away.
+    void watchContent(QWidget* control) {
+        content_ = contentOf(control);
+        const auto changed = [this] {
+            if (control_ && contentOf(control_) != content_) goAway();
+        };
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            watches_ << connect(edit, &QLineEdit::textChanged, this, changed);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            watches_ << connect(combo, &QComboBox::currentIndexChanged, this, changed);
+            watches_ << connect(combo, &QComboBox::editTextChanged, this, changed);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->selectionModel()) {
+            watches_ << connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, changed);
+        }
+    }
+
     // A form the note may take.
     struct Shape {
         QSize size;
@@ -457,7 +501,8 @@ private:
     QString note_;               // the note, on one line
     QPointer<QWidget> control_;  // the control the note speaks of while it shows
     QString ownDescription_;     // the control's accessible description without the note
-    QList<QMetaObject::Connection> presses_;
+    QString content_;            // the control's content when the note came (contentOf)
+    QList<QMetaObject::Connection> watches_;
 
     struct Taken {
         QRect rect;  // grown by kClear

@@ -3,10 +3,12 @@
 // stands where it hides no other control's text, on one line or, where that
 // finds no room, on a few lines broken where a word ends. It goes with the
 // next key or click, the next press of a button or option of its window
-// however it comes (a screen reader's press too), and when its control is
-// hidden (its page went behind, its window closed). While it shows, it is
-// its control's accessible description, so that a screen reader reads it
-// at the control.
+// however it comes (a screen reader's press too), any change of its
+// control's content (a text set by a screen reader or an input method,
+// pasted, dropped or undone; a drop-down list turned by the wheel; a list's
+// selection), and when its control is hidden (its page went behind, its
+// window closed). While it shows, it is its control's accessible
+// description, so that a screen reader reads it at the control.
 #pragma once
 
 class QLabel;

@@ -9,7 +9,8 @@ namespace quorvil {
 namespace {
 
 // A click emits pressed, then toggled, released and clicked, and runs on
-// clicked. A screen reader's toggle emits only toggled: a toggle to checked
+// clicked. A check without a click (Qt's own toggle action, where the
+// program's is not installed) emits only toggled: a toggle to checked
 // outside a press is that, and counts as the click it stands for.
 class OptionWatcher : public QObject {
 public:

@@ -1,8 +1,9 @@
 // The Click of an option that computes (a tolerance class): runs once for
 // each click the user makes, with the mouse, the keyboard (Space, the arrow
-// keys within its group) or a screen reader's press, and also for a screen
-// reader's toggle, which checks the option without clicking it. So does
-// checking it from code: connect it after the window's set-up.
+// keys within its group) or a screen reader's press or toggle (a click, on
+// the option already checked too: accessibility.h), and also for a check
+// without a click. So does checking it from code: connect it after the
+// window's set-up.
 #pragma once
 
 #include <functional>
