@@ -38,10 +38,13 @@ CharClass qtClass(char32_t c) {
 }  // namespace
 
 // A slip in the table would read a letter as a number or a blank as a sign.
+// The table holds the characters of Unicode 14; those a later Qt knows
+// besides are left out, so that a newer library does not fail the test.
 void TestCharClass::agreesWithQChar() {
     int wrong = 0;
     QString first;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::unicodeVersion(c) > QChar::Unicode_14_0) continue;
         if (charClass(c) == qtClass(c)) continue;
         if (wrong++ == 0) first = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
     }
