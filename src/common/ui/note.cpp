@@ -62,8 +62,8 @@ QRect pageOf(const QWidget* control, const QWidget* window) {
 // anywhere in the program, at the next press of one of the window's buttons
 // or options however it comes (a screen reader's press makes no key or
 // click), at any change of its control's content, and when its control is
-// hidden; and its control's accessible
-// description carries it, for a screen reader to read at the control.
+// hidden; and its control's accessible description carries it, for a
+// screen reader to read at the control.
 class RefusalNote : public QLabel {
 public:
     explicit RefusalNote(QWidget* window) : QLabel(window) {

@@ -121,9 +121,9 @@ QWidget* Form18::buildGrid(bool external) {
 
 void Form18::Command5_Click() {
     // The size, each box by its leading number (`1"` is 1) or empty (0); a
-    // stub thread needs a size above 0. Then the threads per inch: the whole text of s4. Every formula
-    // would read it afresh, but the calculation never writes s4, so one
-    // reading stands for all.
+    // stub thread needs a size above 0. Then the threads per inch: the whole
+    // text of s4. Every formula would read it afresh, but the calculation
+    // never writes s4, so one reading stands for all.
     Inputs in(results_);
     const std::optional<float> DRead = inch::readThreadSize(in, txts1, txts2, txts3);
     const std::optional<double> nRead = inch::readThreadsPerInch(in, s4, inch::Reading::Strict);
