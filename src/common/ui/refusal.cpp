@@ -126,15 +126,14 @@ std::optional<double> Inputs::leadingNonZero(QComboBox* combo) {
     return v;
 }
 
-std::optional<double> Inputs::part(QLineEdit* box) {
+std::optional<double> Inputs::orZero(QLineEdit* box, bool leading, const QString& fractionNote) {
     if (isBlank(box)) return hold(box, 0);
-    return number(box);
+    return read(boxText(box), box, leading, fractionNote);
 }
 
-std::optional<double> Inputs::leadingOrZero(QLineEdit* box) {
-    if (isBlank(box)) return hold(box, 0);
-    return leading(box);
-}
+std::optional<double> Inputs::part(QLineEdit* box) { return orZero(box, false); }
+
+std::optional<double> Inputs::leadingOrZero(QLineEdit* box) { return orZero(box, true); }
 
 std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
     if (isBlank(box)) return std::nullopt;
@@ -153,12 +152,8 @@ std::optional<FractionParts> Inputs::mixedFraction(QLineEdit* whole, QLineEdit* 
                                                    bool leading) {
     // An empty part is 0. A fraction typed whole into the first box has two
     // boxes of its own beside it: the note points there, not to a decimal.
-    const auto partOf = [&](QLineEdit* box, const QString& fractionNote) {
-        return isBlank(box) ? hold(box, 0) : read(boxText(box), box, leading, fractionNote);
-    };
-    const std::optional<double> w = partOf(whole, notes::fractionInWhole());
-    const std::optional<double> n = partOf(numerator, notes::decimalFraction());
-    const std::optional<double> q = partOf(denominator, notes::decimalFraction());
+    const std::optional<double> w = orZero(whole, leading, notes::fractionInWhole());
+    const std::optional<double> n = orZero(numerator, leading), q = orZero(denominator, leading);
     if (!w || !n || !q) return std::nullopt;
     // A fraction of an inch has no sign of its own: 1 with 1/-2 would read
     // as 1-1/2 or 1/2 without a word, so a sign there is refused.

@@ -153,6 +153,9 @@ private:
     // `fractionNote` where the box says better where it belongs.
     std::optional<double> read(const QString& text, QWidget* control, bool leading,
                                const QString& fractionNote = notes::decimalFraction());
+    // A box that counts as 0 when empty (part(), leadingOrZero()); any other
+    // text is read strictly or by its leading number (read()).
+    std::optional<double> orZero(QLineEdit* box, bool leading, const QString& fractionNote = notes::decimalFraction());
     // A mixed fraction, its parts read strictly or by their leading number.
     std::optional<FractionParts> mixedFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator,
                                                bool leading);
