@@ -100,7 +100,8 @@ public:
         // before the press shows what it has to say.
         for (QAbstractButton* b : parentWidget()->findChildren<QAbstractButton*>()) {
             watches_ << connect(b, &QAbstractButton::pressed, this, &RefusalNote::goAway);
-            // A screen reader toggles an option instead of pressing it.
+            // An option checked without a press (from code, or by Qt's own
+            // toggle action where ours is not installed).
             if (b->isCheckable()) watches_ << connect(b, &QAbstractButton::toggled, this, &RefusalNote::goAway);
         }
         watchContent(control);
