@@ -179,9 +179,7 @@ std::optional<double> diameter(Inputs& v, QComboBox* c) {
         v.refuse(c, notes::pickSize());
         return std::nullopt;
     }
-    const std::optional<double> x = v.leading(c);
-    if (x && !v.requirePositive(*x, c)) return std::nullopt;
-    return x;
+    return v.leadingPositive(c);
 }
 
 }  // namespace

@@ -90,10 +90,18 @@ std::optional<double> Inputs::leading(QLineEdit* box) { return read(boxText(box)
 
 std::optional<double> Inputs::leading(QComboBox* combo) { return read(combo->currentText(), combo, true); }
 
-std::optional<double> Inputs::positive(QLineEdit* box, const QString& tooSmall) {
-    const std::optional<double> v = number(box);
-    if (v && !requirePositive(*v, box, tooSmall)) return std::nullopt;
+std::optional<double> Inputs::aboveZero(std::optional<double> v, QWidget* control, const QString& tooSmall) {
+    if (v && !requirePositive(*v, control, tooSmall)) return std::nullopt;
     return v;
+}
+
+std::optional<double> Inputs::notZero(std::optional<double> v, QWidget* control) {
+    if (v && !requireNonZero(*v, control)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> Inputs::positive(QLineEdit* box, const QString& tooSmall) {
+    return aboveZero(number(box), box, tooSmall);
 }
 
 bool Inputs::requireNonZero(double v, QWidget* control) {
@@ -102,29 +110,17 @@ bool Inputs::requireNonZero(double v, QWidget* control) {
     return false;
 }
 
-std::optional<double> Inputs::nonZero(QLineEdit* box) {
-    const std::optional<double> v = number(box);
-    if (v && !requireNonZero(*v, box)) return std::nullopt;
-    return v;
-}
+std::optional<double> Inputs::nonZero(QLineEdit* box) { return notZero(number(box), box); }
 
 std::optional<double> Inputs::leadingPositive(QLineEdit* box, const QString& tooSmall) {
-    const std::optional<double> v = leading(box);
-    if (v && !requirePositive(*v, box, tooSmall)) return std::nullopt;
-    return v;
+    return aboveZero(leading(box), box, tooSmall);
 }
 
-std::optional<double> Inputs::leadingNonZero(QLineEdit* box) {
-    const std::optional<double> v = leading(box);
-    if (v && !requireNonZero(*v, box)) return std::nullopt;
-    return v;
-}
+std::optional<double> Inputs::leadingPositive(QComboBox* combo) { return aboveZero(leading(combo), combo); }
 
-std::optional<double> Inputs::leadingNonZero(QComboBox* combo) {
-    const std::optional<double> v = leading(combo);
-    if (v && !requireNonZero(*v, combo)) return std::nullopt;
-    return v;
-}
+std::optional<double> Inputs::leadingNonZero(QLineEdit* box) { return notZero(leading(box), box); }
+
+std::optional<double> Inputs::leadingNonZero(QComboBox* combo) { return notZero(leading(combo), combo); }
 
 std::optional<double> Inputs::orZero(QLineEdit* box, bool leading, const QString& fractionNote) {
     if (isBlank(box)) return hold(box, 0);

@@ -100,6 +100,7 @@ public:
     std::optional<double> positiveOrEmpty(QLineEdit* box);
     // The same of an editable combo box's text; it refuses at the combo box.
     std::optional<double> leading(QComboBox* combo);
+    std::optional<double> leadingPositive(QComboBox* combo);
     std::optional<double> leadingNonZero(QComboBox* combo);
     // A mixed fraction, each box a part read strictly (part()); a negative
     // numerator or denominator refuses at its box ("不能为负"), a numerator
@@ -153,6 +154,11 @@ private:
     // `fractionNote` where the box says better where it belongs.
     std::optional<double> read(const QString& text, QWidget* control, bool leading,
                                const QString& fractionNote = notes::decimalFraction());
+    // `v`, a value read from `control`, where it lies above 0
+    // (requirePositive) or is other than 0 (requireNonZero); else refused.
+    std::optional<double> aboveZero(std::optional<double> v, QWidget* control,
+                                    const QString& tooSmall = notes::tooSmall());
+    std::optional<double> notZero(std::optional<double> v, QWidget* control);
     // A box that counts as 0 when empty (part(), leadingOrZero()); any other
     // text is read strictly or by its leading number (read()).
     std::optional<double> orZero(QLineEdit* box, bool leading, const QString& fractionNote = notes::decimalFraction());
