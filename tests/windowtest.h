@@ -37,6 +37,13 @@
 
 namespace quorvil::test {
 
+// Text an input method commits into `target`: an input-method event, no key.
+inline void commitText(QWidget* target, const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(target, &commit);
+}
+
 class WindowProbe {
 public:
     explicit WindowProbe(QWidget* window) : w_(window) {}
@@ -97,9 +104,7 @@ public:
             if (ch.unicode() < 0x80) {
                 QTest::keyClick(e, ch.toLatin1());
             } else {
-                QInputMethodEvent commit;
-                commit.setCommitString(QString(ch));
-                QCoreApplication::sendEvent(e, &commit);
+                commitText(e, QString(ch));
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "uitest.h"
 
 using namespace quorvil;
+using namespace quorvil::test;
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -20,16 +21,6 @@ private slots:
     void listPicksOncePerAction_data();
     void listPicksOncePerAction();
 };
-
-namespace {
-
-QAccessibleInterface* accessibleOf(QObject* o) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-    if (!a) qFatal("no accessible interface");
-    return a;
-}
-
-}  // namespace
 
 void TestAccessibility::optionReads() {
     QWidget w;

@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,12 +38,6 @@ private slots:
 };
 
 namespace {
-
-QAccessibleInterface* accessibleOf(QWidget* control) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
-    if (!a) qFatal("%s has no accessible interface", qPrintable(control->objectName()));
-    return a;
-}
 
 // What the screen reader reads at `control`: its accessible description.
 QString describedAt(QWidget* control) { return accessibleOf(control)->text(QAccessible::Description); }
@@ -102,9 +95,7 @@ QString run(const WindowProbe& p, const QString& step) {
         if (!edit) return name + QStringLiteral(" has no editable text");
         edit->replaceText(0, a->textInterface()->characterCount(), text);
     } else if (kind == QStringLiteral("im")) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(lineEditOf(p, name), &commit);
+        commitText(lineEditOf(p, name), text);
     } else if (kind == QStringLiteral("paste")) {
         QGuiApplication::clipboard()->setText(text);
         return fromContextMenu(lineEditOf(p, name), QKeySequence::Paste);
