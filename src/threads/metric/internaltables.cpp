@@ -31,9 +31,10 @@ struct MinorEntry {
     double td1[3];
 };
 
-// The values are kept as given, including those unlike the ISO series: the
-// 7H TD2 of (11.2, 22.4] with P 1.5 is 0.235 and the 6H TD1 of P 1.25 is
-// 0.255. The gauge lengths of (6, 10] are longer than those of (10, 14].
+// Every tolerance is a number of the R40 series, as in ISO 965-1; the 7H
+// TD2 of (11.2, 22.4] with P 1.5 is 0.236 and the 6H TD1 of P 1.25 is 0.265
+// (an older table printed 0.235 and 0.255, off the series). The gauge
+// lengths of (6, 10] are longer than those of (10, 14].
 // Diameter bands (lower, upper] of the gauge thread lengths.
 constexpr std::array<DiameterBand, 7> kLengthBands{{
     {6, 10},
@@ -122,7 +123,7 @@ constexpr std::array<PitchDiameterEntry, 45> kPitchDiameterTolerances{{
     {3, 1.5, {0.140, 0.180, 0.224}},
     {4, 1, {0.125, 0.160, 0.200}},
     {4, 1.25, {0.140, 0.180, 0.224}},
-    {4, 1.5, {0.150, 0.190, 0.235}},
+    {4, 1.5, {0.150, 0.190, 0.236}},
     {4, 1.75, {0.160, 0.200, 0.250}},
     {4, 2, {0.170, 0.212, 0.265}},
     {4, 2.5, {0.180, 0.224, 0.280}},
@@ -164,7 +165,7 @@ constexpr std::array<MinorEntry, 24> kMinorTolerances{{
     {0.75, {0.150, 0.190, 0.236}},
     {0.8, {0.160, 0.200, 0.250}},
     {1, {0.190, 0.236, 0.300}},
-    {1.25, {0.212, 0.255, 0.335}},
+    {1.25, {0.212, 0.265, 0.335}},
     {1.5, {0.236, 0.300, 0.375}},
     {1.75, {0.265, 0.335, 0.425}},
     {2, {0.300, 0.375, 0.475}},

@@ -92,9 +92,14 @@ void TestForm15Internal::calculation_data() {
            "w38=-0.007";
     QTest::newRow("M6x1 tap drill d-P")
         << QStringList{"6,1,5"} << "w23=5 w24=10.2 w25=8.5 w27=0.16 w26=0.63 w11=5.350 w12=0.118 w14=0.190 Text1=-- Text2=--";
-    QTest::newRow("M8x1.25 tap drill d-1.06P")
-        << QStringList{"8,1.25,6"} << "w23=6.675 Text1=10 Text2=9 w12=0.160 w14=0.255 w15=0.724 w19=0.794";
-    QTest::newRow("M16x1.5 7H 0.235") << QStringList{"16,1.5,7"} << "w12=0.235 w14=0.375 Text1=11 Text2=7.5";
+    // TD1 6H of P 1.25 is 0.265: the nut's minor diameter 6.647 goes to 6.912.
+    QTest::newRow("M8x1.25 6H tap drill d-1.06P")
+        << QStringList{"8,1.25,6"} << "w23=6.675 Text1=10 Text2=9 w12=0.160 w13=6.647 w14=0.265 w15=0.724 w19=0.794";
+    // TD2 7H of (11.2, 22.4] at P 1.5 is 0.236, and the NO-GO gauge follows it.
+    QTest::newRow("M16x1.5 7H TD2 0.236")
+        << QStringList{"16,1.5,7"}
+        << "w12=0.236 w14=0.375 Text1=11 Text2=7.5 w30=15.049 w35=15.583 w36=-0.028 w37=15.276 w38=-0.014 "
+           "w39=16.575 Text12=17.001 w40=15.248";
     QTest::newRow("M12x1.75 6H on band bound")
         << QStringList{"12,1.75,6"} << "w12=0.200 w28=12.023 w29=-0.022 w31=-0.011 w38=-0.011";
     QTest::newRow("w10 as typed") << QStringList{"10.0,1.50,5"} << "w10=10.0 w15=0.866 Text1=12 w12=0.140";

@@ -1,6 +1,7 @@
 // Internal thread tables, tapping data and gauge block of metric threads.
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 #include "common/numtext.h"
@@ -19,6 +20,20 @@ const InternalClass kClasses[3] = {InternalClass::c5H, InternalClass::c6H, Inter
 // Every pitch any of the tables knows, and a few that none does.
 const std::vector<double> kPitches = {0.2,  0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.6, 0.7, 0.75, 0.8, 1, 1.25, 1.5,
                                       1.75, 2,    2.5, 3,    3.5, 4,    4.5, 5,   5.5, 6,    7,   8, 9};
+
+// The place of a tolerance in the R40 series of preferred numbers (1.00,
+// 1.06, 1.12 … 9.50, then 10.0 …), counted from 1 mm; none for a value off
+// the series. The grades 5, 6 and 7 of ISO 965-1 lie four places apart.
+std::optional<int> r40Step(double v) {
+    static const int kR40[40] = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212,
+                                 224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
+                                 500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
+    const long thousandths = std::lround(v * 1000);
+    for (int decade = -2, scale = 1; decade <= 0; ++decade, scale *= 10)
+        for (int i = 0; i < 40; ++i)
+            if (long(kR40[i]) * scale == thousandths * 10) return decade * 40 + i;
+    return std::nullopt;
+}
 
 QString text3(std::optional<double> v) {
     return v ? QString::fromStdString(formatPattern(*v, Pattern::Fixed3)) : QStringLiteral("-");
@@ -114,7 +129,7 @@ void TestInternalTables::pitchDiameter_data() {
     QTest::addColumn<QString>("h6");
     QTest::addColumn<QString>("h7");
     QTest::newRow("10x1") << 10.0 << 1.0 << "0.118" << "0.150" << "0.190";
-    QTest::newRow("16x1.5 7H 0.235") << 16.0 << 1.5 << "0.150" << "0.190" << "0.235";
+    QTest::newRow("16x1.5 7H 0.236") << 16.0 << 1.5 << "0.150" << "0.190" << "0.236";
     QTest::newRow("1.4x0.3 on bound") << 1.4 << 0.3 << "0.060" << "0.075" << "-";
     QTest::newRow("1x0.25") << 1.0 << 0.25 << "0.056" << "-" << "-";
     QTest::newRow("0.99x0.25") << 0.99 << 0.25 << "-" << "-" << "-";
@@ -165,8 +180,14 @@ void TestInternalTables::pitchDiameterCountsAndShape() {
                 else
                     QVERIFY(*v > last);
                 last = *v;
-                // A class's pairs are within the next-finer class's pairs.
-                if (c > 0) QVERIFY(internalPitchDiameterTolerance(kClasses[c - 1], uppers[b], p));
+                // A class's pairs are within the next-finer class's pairs,
+                // four R40 places above.
+                QVERIFY2(r40Step(*v), qPrintable(text3(v)));
+                if (c > 0) {
+                    const auto finer = internalPitchDiameterTolerance(kClasses[c - 1], uppers[b], p);
+                    QVERIFY(finer);
+                    QCOMPARE(*r40Step(*v) - *r40Step(*finer), 4);
+                }
                 if (b > 0 && internalPitchDiameterTolerance(kClasses[c], uppers[b - 1], p))
                     QVERIFY(*v > *internalPitchDiameterTolerance(kClasses[c], uppers[b - 1], p));
             }
@@ -186,14 +207,14 @@ void TestInternalTables::minor_data() {
     QTest::addColumn<QString>("h6");
     QTest::addColumn<QString>("h7");
     QTest::newRow("1") << 1.0 << "0.190" << "0.236" << "0.300";
-    QTest::newRow("1.25 6H 0.255") << 1.25 << "0.212" << "0.255" << "0.335";
+    QTest::newRow("1.25 6H 0.265") << 1.25 << "0.212" << "0.265" << "0.335";
     QTest::newRow("8") << 8.0 << "0.800" << "1.000" << "1.250";
     QTest::newRow("0.45") << 0.45 << "0.100" << "0.125" << "-";
     QTest::newRow("0.25") << 0.25 << "0.056" << "-" << "-";
     QTest::newRow("0.35") << 0.35 << "0.080" << "0.100" << "-";
     QTest::newRow("0.5") << 0.5 << "0.112" << "0.140" << "0.180";
     QTest::newRow("0.2") << 0.2 << "-" << "-" << "-";
-    QTest::newRow("1.250 typed") << *readStrict("1.250") << "0.212" << "0.255" << "0.335";
+    QTest::newRow("1.250 typed") << *readStrict("1.250") << "0.212" << "0.265" << "0.335";
     QTest::newRow("1.3") << 1.3 << "-" << "-" << "-";
     QTest::newRow("1.5") << 1.5 << "0.236" << "0.300" << "0.375";
     QTest::newRow("7") << 7.0 << "-" << "-" << "-";
@@ -221,6 +242,10 @@ void TestInternalTables::minorCountsAndShape() {
             ++n;
             QVERIFY(*v > last);
             last = *v;
+            // Four R40 places above the next-finer class.
+            QVERIFY2(r40Step(*v), qPrintable(text3(v)));
+            if (const auto finer = c > 0 ? internalMinorDiameterTolerance(kClasses[c - 1], p) : std::nullopt)
+                QCOMPARE(*r40Step(*v) - *r40Step(*finer), 4);
         }
         QCOMPARE(n, counts[c]);
     }
