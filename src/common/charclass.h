@@ -10,15 +10,21 @@
 namespace quorvil {
 
 enum class CharClass : unsigned char {
-    Other,     // punctuation, symbols, marks, controls, unassigned
-    Blank,     // a blank of any kind: " ", a tab and the controls up to
-               // carriage return, U+0085, the no-break blanks (U+00A0,
-               // U+202F), the full-width blank U+3000, line and paragraph
-               // separators
-    Letter,    // a letter of any script, Han characters included
-    Number,    // a digit of any script (ASCII, full-width, Arabic-Indic …),
-               // a superscript or a circled digit, a Roman numeral
-    Fraction,  // a number written as a fraction: ½, ¾, ⅓
+    Other,        // punctuation, symbols, marks, controls, unassigned
+    Blank,        // a blank of any kind: " ", a tab and the controls up to
+                  // carriage return, U+0085, the no-break blanks (U+00A0,
+                  // U+202F), the full-width blank U+3000, line and paragraph
+                  // separators
+    Letter,       // a letter of any script, Han characters included
+    Number,       // a digit of any script (ASCII, full-width, Arabic-Indic
+                  // …), a circled digit, a Roman numeral
+    Fraction,     // a number written as a fraction: ½, ¾, ⅓
+    Superscript,  // a digit written raised or lowered: ², ³, ⁴, ₂
+    Invisible,    // a character that shows nothing beside digits: the
+                  // zero-width space and joiners, the word joiner, the
+                  // byte-order mark, the soft hyphen, the direction marks
+                  // (not the direction overrides and isolates, which are
+                  // Other: they show digits in another order than read)
 };
 
 CharClass charClass(char32_t code);

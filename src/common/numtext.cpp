@@ -35,6 +35,20 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(b, e - b);
 }
 
+// The text as the screen shows it: without the characters that show
+// nothing (a zero-width space, a byte-order mark, a direction mark), which
+// text pasted from web pages and chat programs brings between digits.
+std::string visible(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const TextChar c = charAt(s, i);
+        if (charClass(c.code) != CharClass::Invisible) out.append(s.substr(i, c.size));
+        i += c.size;
+    }
+    return out;
+}
+
 // Length of the longest beginning of `s` that forms a number by the grammar
 // (sign, digits with at most one point, optional exponent); 0 when no digit
 // of the mantissa was found.
@@ -142,7 +156,8 @@ std::string withSignBlank(std::string plain, bool negative) { return negative ? 
 }  // namespace
 
 std::optional<double> readStrict(std::string_view text) {
-    const std::string_view core = trimmed(text);
+    const std::string shown = visible(text);
+    const std::string_view core = trimmed(shown);
     const std::size_t n = scanNumber(core);
     if (n == 0 || n != core.size()) return std::nullopt;
     const double v = convert(core);
@@ -151,7 +166,8 @@ std::optional<double> readStrict(std::string_view text) {
 }
 
 std::optional<double> readLeadingNumber(std::string_view text) {
-    const std::string_view rest = text.substr(skipBlanks(text, 0));
+    const std::string shown = visible(text);
+    const std::string_view rest = std::string_view(shown).substr(skipBlanks(shown, 0));
     const std::size_t n = scanNumber(rest);
     if (n == 0) return std::nullopt;
     return convert(rest.substr(0, n));
@@ -161,18 +177,41 @@ double readLenient(std::string_view text) { return readLeadingNumber(text).value
 
 namespace {
 
-bool isNumber(CharClass k) { return k == CharClass::Number || k == CharClass::Fraction; }
+// A sign of a number: a digit of any script or size, or a fraction.
+bool isNumber(CharClass k) { return k == CharClass::Number || k == CharClass::Fraction || k == CharClass::Superscript; }
+// A digit on the line (not raised or lowered, as "²" of a unit), or a
+// fraction.
+bool isLineDigit(CharClass k) { return k == CharClass::Number || k == CharClass::Fraction; }
+
+// A dash typed or pasted for a minus: the hyphen and non-breaking hyphen
+// (U+2010, U+2011), the figure, en and em dashes (U+2012 to U+2014).
+bool isDash(char32_t c) { return c >= U'\u2010' && c <= U'\u2014'; }
 
 // Signs that stand for a point, plus or minus in a number written in other
 // signs than ASCII: full-width (U+FF0E, U+FF0B, U+FF0D), the minus sign of
-// typeset and pasted text (U+2212), small forms (U+FE62, U+FE63).
+// typeset and pasted text (U+2212), small forms (U+FE62, U+FE63), and a
+// dash in place of a minus.
 bool isOtherNumberSign(char32_t c) {
-    return c == U'\uFF0E' || c == U'\uFF0B' || c == U'\uFF0D' || c == U'\u2212' || c == U'\uFE62' || c == U'\uFE63';
+    return c == U'\uFF0E' || c == U'\uFF0B' || c == U'\uFF0D' || c == U'\u2212' || c == U'\uFE62' || c == U'\uFE63' ||
+           isDash(c);
 }
 
-// "," and what a Chinese input method types for "," and "." (U+FF0C,
-// U+3002).
-bool isComma(char32_t c) { return c == U',' || c == U'\uFF0C' || c == U'\u3002'; }
+// "," and its full-width form (U+FF0C): a thousands comma or a decimal one.
+bool isComma(char32_t c) { return c == U',' || c == U'\uFF0C'; }
+
+// A decimal sign of another writing, which never groups thousands: what a
+// Chinese input method types for "." (U+3002), the middle dot (U+00B7, and
+// its Greek, Katakana and half-width forms U+0387, U+30FB, U+FF65), the
+// Arabic decimal separator (U+066B).
+bool isOtherPoint(char32_t c) {
+    return c == U'\u3002' || c == U'\u00B7' || c == U'\u0387' || c == U'\u30FB' || c == U'\uFF65' || c == U'\u066B';
+}
+
+// A sign that goes on with the number it stands right after: a plus or
+// minus sign or a point, in any writing ("5-", "1.5.", "5．").
+bool continuesNumber(char32_t c) {
+    return c == U'+' || c == U'-' || c == U'.' || isOtherNumberSign(c) || isOtherPoint(c);
+}
 
 // A fraction's slash: ASCII, full-width, the fraction and division slashes.
 bool isSlash(char32_t c) { return c == U'/' || c == U'\uFF0F' || c == U'\u2044' || c == U'\u2215'; }
@@ -200,8 +239,10 @@ bool anyChar(std::string_view s, std::size_t from, Pred pred) {
 // The commas of the number part group thousands: "2,000", "1,000.5",
 // "-12,345", "1，000": one to three digits, the first not 0, before the
 // first comma, and every comma a "," or "，" that three digits and no fourth
-// follow. Any other comma stands for the decimal point ("1,5", "0,500").
+// follow, with no decimal sign of another writing. Any other comma stands
+// for the decimal point ("1,5", "0,500").
 bool groupsThousands(std::string_view part) {
+    if (anyChar(part, 0, isOtherPoint)) return false;
     std::size_t i = part[0] == '+' || part[0] == '-' ? 1 : 0;
     const std::size_t lead = i;
     while (i < part.size() && isDigit(part[i])) ++i;
@@ -210,7 +251,6 @@ bool groupsThousands(std::string_view part) {
     for (; i < part.size(); i += charAt(part, i).size) {
         const char32_t c = charAt(part, i).code;
         if (!isComma(c)) continue;
-        if (c == U'\u3002') return false;
         const std::size_t d = i + charAt(part, i).size;
         for (std::size_t k = d; k < d + 3; ++k)
             if (k >= part.size() || !isDigit(part[k])) return false;
@@ -241,17 +281,30 @@ ReadFault fault(std::string_view core, std::size_t n) {
     // Without a sign of a number before the first letter ("abc", "-", ",")
     // the text holds no number to name a fault of.
     if (!anyChar(part, 0, [](char32_t c) { return isNumber(charClass(c)); })) return ReadFault::NotANumber;
+    // A digit of another script or a full-width one reads as the ASCII digit
+    // the note asks for; a raised one ("5²") does not: it says "请输入数字".
     if (anyChar(part, 0, [](char32_t c) {
             return (charClass(c) == CharClass::Number && !(c >= U'0' && c <= U'9')) || isOtherNumberSign(c);
         }))
         return ReadFault::OtherSigns;
-    if (anyChar(part, 0, isComma)) return groupsThousands(part) ? ReadFault::ThousandsComma : ReadFault::DecimalComma;
+    if (anyChar(part, 0, [](char32_t c) { return isComma(c) || isOtherPoint(c); }))
+        return groupsThousands(part) ? ReadFault::ThousandsComma : ReadFault::DecimalComma;
     if (anyChar(part, 0, [](char32_t c) { return isSlash(c) || charClass(c) == CharClass::Fraction; }))
         return ReadFault::Fraction;
     if (blankBeforeNumber(core)) return ReadFault::InnerBlank;
     // Any digit left after the leading number continues it ("1..5",
-    // "1'000", "20°30"): the number is more than what is read.
+    // "1'000", "20°30", "5²"): the number is more than what is read.
     if (anyChar(part, n, [](char32_t c) { return isNumber(charClass(c)); })) return ReadFault::Continued;
+    // So does, right after the number, a plus or minus sign or a point
+    // ("5-", "1.5."), or a single letter and a digit: "1O0" with the letter
+    // O for a zero, "10x1.5". A unit ("3.5mm", "6tpi") is no digit's.
+    if (n > 0 && n < core.size()) {
+        const TextChar next = charAt(core, n);
+        if (continuesNumber(next.code)) return ReadFault::Continued;
+        const std::size_t after = n + next.size;
+        if (charClass(next.code) == CharClass::Letter && after < core.size() && isLineDigit(classAt(core, after)))
+            return ReadFault::Continued;
+    }
     if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
     return ReadFault::None;
 }
@@ -259,7 +312,8 @@ ReadFault fault(std::string_view core, std::size_t n) {
 }  // namespace
 
 ReadFault strictFault(std::string_view text) {
-    const std::string_view core = trimmed(text);
+    const std::string shown = visible(text);
+    const std::string_view core = trimmed(shown);
     const std::size_t n = scanNumber(core);
     const ReadFault f = fault(core, n);
     if (f != ReadFault::None) return f;
@@ -267,21 +321,24 @@ ReadFault strictFault(std::string_view text) {
 }
 
 ReadFault leadingFault(std::string_view text) {
-    const std::string_view core = trimmed(text);
+    const std::string shown = visible(text);
+    const std::string_view core = trimmed(shown);
     return fault(core, scanNumber(core));
 }
 
 bool typedNonZero(std::string_view text) {
-    std::size_t i = skipBlanks(text, 0);
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i)
-        if (text[i] >= '1' && text[i] <= '9') return true;
+    const std::string shown = visible(text);
+    std::size_t i = skipBlanks(shown, 0);
+    if (i < shown.size() && (shown[i] == '-' || shown[i] == '+')) ++i;
+    for (; i < shown.size() && (isDigit(shown[i]) || shown[i] == '.'); ++i)
+        if (shown[i] >= '1' && shown[i] <= '9') return true;
     return false;
 }
 
 bool typedAboveZero(std::string_view text) {
-    const std::size_t i = skipBlanks(text, 0);
-    return !(i < text.size() && text[i] == '-') && typedNonZero(text);
+    const std::string shown = visible(text);
+    const std::size_t i = skipBlanks(shown, 0);
+    return !(i < shown.size() && shown[i] == '-') && typedNonZero(shown);
 }
 
 std::string plainText(double v) {

@@ -14,6 +14,11 @@ namespace quorvil {
 // no-break blanks (U+00A0, U+202F) of pasted text, the full-width blank
 // U+3000 of a Chinese input method (charclass.h). Every reader skips blanks
 // at either end of a text.
+//
+// Every reader reads a text as the screen shows it: the characters that
+// show nothing (CharClass::Invisible: a zero-width space, a byte-order mark,
+// a direction mark, which pasted text brings) are dropped first, so
+// "1\u200B000" is 1000 and "\uFEFF5" is 5.
 
 // Strict reading: the whole text must be one number: optional blanks, an
 // optional sign, digits with at most one "." (at least one digit), an
@@ -28,7 +33,7 @@ std::optional<double> readStrict(std::string_view text);
 // readLeadingNumber: a press refuses it first (leadingFault says TooLarge),
 // and any other reader checks the value (finiteValue, toSingle).
 // Neither looks past the number: leadingFault says whether what follows
-// lets the number be taken ("1-1/2" reads as 1 here).
+// lets the number be taken ("1-1/2" and "10x1.5" read as 1 and 10 here).
 double readLenient(std::string_view text);
 
 // The number lenient reading finds at the beginning of the text, or no
@@ -42,7 +47,9 @@ std::optional<double> readLeadingNumber(std::string_view text);
 // text's number part, its beginning up to the first letter after the
 // leading number ("12" of "12mm", "1-1/2" whole; an exponent's "e" belongs
 // to the number, "1e" is 1 and the unit "e"). What follows a letter is a
-// unit's ("5mm²", "7.85g/cm3"). Characters are told apart by their class
+// unit's ("5mm²", "7.85g/cm3"), unless a single letter right after the
+// number is followed by a digit ("1O0", "10x1.5": Continued). Characters are
+// told apart by their class
 // (charclass.h), so every script's digits and blanks count. A number part
 // without any sign of a number ("abc", "-") is NotANumber. When several
 // faults apply, the first listed wins, for both readings alike.
@@ -52,20 +59,26 @@ enum class ReadFault {
     NotANumber,      // letters, a lone sign or point; for strict reading,
                      // anything after the number ("12mm")
     OtherSigns,      // a digit other than ASCII (full-width "１２", another
-                     // script's, a superscript, a circled digit), or a
-                     // full-width point, plus or minus, or the minus sign
-                     // U+2212 of pasted text ("−5")
+                     // script's, a circled digit), or a full-width point,
+                     // plus or minus, the minus sign U+2212 of pasted text
+                     // ("−5"), or a dash typed for a minus ("–5")
     ThousandsComma,  // commas that group thousands ("2,000", "1,000.5"):
                      // "," or "，", each with exactly three digits after
                      // it, one to three digits (not 0 first) before the first
-    DecimalComma,    // any other "," "，" or "。" (what a Chinese input method
-                     // types for "."): "1,5", "0,500", "1。5", ",5", "5,"
+    DecimalComma,    // any other "," "，", or a decimal sign of another
+                     // writing: "。" (what a Chinese input method types for
+                     // "."), the middle dot "·", the Arabic "٫": "1,5",
+                     // "0,500", "1。5", "1·5", ",5", "5,"
     Fraction,        // a slash ("3/4", "3 /4", "1 1/2", "1-1/2", "1／2") or
                      // a fraction sign ("½", "1½")
     InnerBlank,      // anywhere in the text, a blank before a digit, or
                      // before "." and a digit ("1 000", "10 x 1.5", "5mm 2")
     Continued,       // a digit after the leading number that reading would
-                     // drop ("1..5", "1.2.3", "0.0.1", "1'000", "20°30")
+                     // drop ("1..5", "1.2.3", "0.0.1", "1'000", "20°30",
+                     // a raised "5²"); right after it, a plus or minus sign
+                     // or a point ("5-", "1.5."), or a letter and a digit
+                     // ("1O0", "10x1.5"); a direction override or isolate
+                     // before the digits
     TooLarge,        // a number beyond the double range ("1e400")
 };
 

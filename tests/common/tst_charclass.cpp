@@ -1,10 +1,13 @@
 // The character classes of the number readers: every code point as the GUI
-// library classes it, and UTF-8 text read character by character.
+// library's character data gives it (the rules of tools/charclass_qt.h,
+// from which the table is written), and UTF-8 text read character by
+// character.
 #include <QChar>
 #include <QTest>
 
 #include <string>
 
+#include "charclass_qt.h"
 #include "common/charclass.h"
 
 using namespace quorvil;
@@ -17,26 +20,6 @@ private slots:
     void decodesUtf8();
 };
 
-namespace {
-
-CharClass qtClass(char32_t c) {
-    if (QChar::isSpace(c)) return CharClass::Blank;
-    switch (QChar::category(c)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other: return CharClass::Letter;
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-        return QChar::decompositionTag(c) == QChar::Fraction ? CharClass::Fraction : CharClass::Number;
-    default: return CharClass::Other;
-    }
-}
-
-}  // namespace
-
 // A slip in the table would read a letter as a number or a blank as a sign.
 // The table holds the characters of Unicode 14; those a later Qt knows
 // besides are left out, so that a newer library does not fail the test.
@@ -45,7 +28,7 @@ void TestCharClass::agreesWithQChar() {
     QString first;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (QChar::unicodeVersion(c) > QChar::Unicode_14_0) continue;
-        if (charClass(c) == qtClass(c)) continue;
+        if (charClass(c) == charclassqt::qtCharClass(c)) continue;
         if (wrong++ == 0) first = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
     }
     QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 code points differ, the first %2").arg(wrong).arg(first)));
@@ -56,6 +39,13 @@ void TestCharClass::agreesWithQChar() {
     QCOMPARE(charClass(U'５'), CharClass::Number);
     QCOMPARE(charClass(U'½'), CharClass::Fraction);
     QCOMPARE(charClass(U'\u2212'), CharClass::Other);
+    QCOMPARE(charClass(U'²'), CharClass::Superscript);
+    QCOMPARE(charClass(U'\u2082'), CharClass::Superscript);
+    // What shows nothing is dropped before reading; what reorders the digits
+    // shown is not.
+    for (const char32_t c : {U'\u200B', U'\u200C', U'\u200D', U'\u2060', U'\uFEFF', U'\u00AD', U'\u200E', U'\u200F'})
+        QCOMPARE(charClass(c), CharClass::Invisible);
+    for (const char32_t c : {U'\u202A', U'\u202E', U'\u2066', U'\u2069'}) QCOMPARE(charClass(c), CharClass::Other);
 }
 
 // Every character the text holds, with its bytes: invalid bytes are one

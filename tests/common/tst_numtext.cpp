@@ -121,7 +121,7 @@ void TestNumText::reading_data() {
     row("letters", "abc", F::NotANumber, F::NotANumber);
     row("inf", "inf", F::NotANumber, F::NotANumber);
     row("nan", "nan", F::NotANumber, F::NotANumber);
-    row("hex", "0x10", F::NotANumber, 0.0);
+    row("hex", "0x10", F::Continued, F::Continued);
     row("overflow", "1e400", F::TooLarge, F::TooLarge);
     row("negative overflow", "-1e400", F::TooLarge, F::TooLarge);
     row("overflow with unit", "-1e400mm", F::TooLarge, F::TooLarge);
@@ -138,7 +138,8 @@ void TestNumText::reading_data() {
     row("superscript after a letter", "5mm²", F::NotANumber, 5.0);
     row("exponent without digits is a unit", "1e", F::NotANumber, 1.0);
     row("exponent then letters", "3e2x", F::NotANumber, 300.0);
-    row("a dash with nothing after", "1-", F::NotANumber, 1.0);
+    row("eight teeth", "8牙", F::NotANumber, 8.0);
+    row("raised digit after a letter", "5m²", F::NotANumber, 5.0);
     row("trailing blank", "5 ", 5.0, 5.0);
     row("blank before lone point", "5 .", F::NotANumber, 5.0);
 
@@ -169,7 +170,7 @@ void TestNumText::reading_data() {
     row("minus sign", "\u22125", F::OtherSigns, F::OtherSigns);
     row("small minus", "\uFE631", F::OtherSigns, F::OtherSigns);
     row("Arabic-Indic digit", "\u0663", F::OtherSigns, F::OtherSigns);
-    row("superscript", "5²", F::OtherSigns, F::OtherSigns);
+    row("dash for a minus", "\u20135", F::OtherSigns, F::OtherSigns);
     row("circled digit", "①", F::OtherSigns, F::OtherSigns);
     row("full-width before a comma", "1,５", F::OtherSigns, F::OtherSigns);
     row("full-width with overflow", "1e400１", F::OtherSigns, F::OtherSigns);
@@ -191,6 +192,9 @@ void TestNumText::reading_data() {
     row("four digits after", "1,0000", F::DecimalComma, F::DecimalComma);
     row("two digits in a later group", "1,000,00", F::DecimalComma, F::DecimalComma);
     row("full stop after a group", "1,000。250", F::DecimalComma, F::DecimalComma);
+    row("middle dot", "1·5", F::DecimalComma, F::DecimalComma);
+    row("middle dot after a group", "1,000·5", F::DecimalComma, F::DecimalComma);
+    row("Arabic decimal separator", "1\u066B5", F::DecimalComma, F::DecimalComma);
     row("comma first", ",5", F::DecimalComma, F::DecimalComma);
     row("comma last", "5,", F::DecimalComma, F::DecimalComma);
     row("signed comma first", "-,5", F::DecimalComma, F::DecimalComma);
@@ -224,6 +228,25 @@ void TestNumText::reading_data() {
     row("exponent and decimals", "1e5.5", F::Continued, F::Continued);
     row("dash and digit", "1-1", F::Continued, F::Continued);
     row("sign before the digits", "#5", F::Continued, F::Continued);
+    // A raised digit is not one to type on the line: "5²" is no 52.
+    row("superscript", "5²", F::Continued, F::Continued);
+    // Right after the number, a sign or a point, or a letter and a digit.
+    row("minus after", "5-", F::Continued, F::Continued);
+    row("point after the decimals", "1.5.", F::Continued, F::Continued);
+    row("letter O for a zero", "1O0", F::Continued, F::Continued);
+    row("dimensions without blanks", "10x1.5", F::Continued, F::Continued);
+
+    // What shows nothing is read as the screen shows the text; what shows
+    // the digits in another order than read is refused.
+    row("zero-width space first", "\u200B12", 12.0, 12.0);
+    row("zero-width space last", "12\u200B", 12.0, 12.0);
+    row("zero-width space inside", "1\u200B000", 1000.0, 1000.0);
+    row("byte-order mark first", "\uFEFF5", 5.0, 5.0);
+    row("joiners, soft hyphen, marks", "\u200E1\u00AD2\u200C.\u200D5\u2060\u200F", 12.5, 12.5);
+    row("nothing visible", "\u200B\uFEFF", F::Empty, F::Empty);
+    row("invisible inside a unit's number", "1\u200B0x1.5", F::Continued, F::Continued);
+    row("direction override", "\u202E12", F::Continued, F::Continued);
+    row("isolate", "\u206612\u2069", F::Continued, F::Continued);
 }
 
 void TestNumText::reading() {
@@ -250,6 +273,7 @@ void TestNumText::typedAboveZero_data() {
     QTest::newRow("below the double range") << "1e-330" << true << true;
     QTest::newRow("below the single range") << " 1e-50" << true << true;
     QTest::newRow("full-width blank first") << "\u30000.0004" << true << true;
+    QTest::newRow("zero-width space first") << "\u200B0.0004" << true << true;
     QTest::newRow("below three decimals") << "0.0004" << true << true;
     QTest::newRow("signed") << "+.5e-400" << true << true;
     QTest::newRow("with unit") << "0.001mm" << true << true;

@@ -138,8 +138,9 @@ void TestForm1::converter_data() {
                              << " 0" << QString();
     QTest::newRow("number then letters") << "2in"
                                          << " 50.8" << QString();
-    QTest::newRow("hex reads zero") << "0x10"
-                                    << " 0" << QString();
+    // A letter and a digit right after the number go on with it: "0x10"
+    // is no 0, as "1O0" (the letter O for a zero) is no 1.
+    QTest::newRow("hex") << "0x10" << QString() << number();
     QTest::newRow("single precision") << "3.3"
                                       << " 83.82" << QString();
     // Single precision as the converter holds it: the inch value, and its
@@ -174,6 +175,9 @@ void TestForm1::converter_data() {
     QTest::newRow("two points") << "1..5" << QString() << number();
     QTest::newRow("thousands") << "2,000" << QString() << thousandsComma();
     QTest::newRow("half sign") << "½" << QString() << decimalFraction();
+    // Text pasted with a zero-width space converts as the screen shows it.
+    QTest::newRow("zero-width space inside") << "1\u200B000"
+                                             << " 25400" << QString();
     // A full-width blank, as an input method types it, is a blank.
     QTest::newRow("full-width blank first") << "\u30005"
                                             << " 127" << QString();
@@ -262,9 +266,9 @@ void TestForm1::converterKeystrokesOfAFraction() {
     QCOMPARE(shown->text(), quorvil::notes::innerBlank());
 }
 
-// An inch size as a drawing writes it, "1-1/2", key by key: "1-" is still
-// one inch (a dash after a number is no part of it), but the digit after
-// the dash goes on past the number, and the slash makes it a fraction.
+// An inch size as a drawing writes it, "1-1/2", key by key: the dash right
+// after the number goes on with it, and so does the digit after the dash;
+// the slash makes it a fraction.
 void TestForm1::converterKeystrokesOfAMixedNumber() {
     QLineEdit* in = p.box(QStringLiteral("txtT1"));
     const struct {
@@ -273,7 +277,7 @@ void TestForm1::converterKeystrokesOfAMixedNumber() {
         QString note;
     } steps[] = {
         {"1", " 25.4", QString()},
-        {"1-", " 25.4", QString()},
+        {"1-", "", quorvil::notes::number()},
         {"1-1", "", quorvil::notes::number()},
         {"1-1/", "", quorvil::notes::decimalFraction()},
         {"1-1/2", "", quorvil::notes::decimalFraction()},
