@@ -17,7 +17,7 @@ namespace notes {
 #define QUORVIL_ALONE_NOTES(X)               \
     X(number, u"请输入|数字")                \
     X(decimalPoint, u"小数点|请用|英文句点") \
-    X(fullWidth, u"请用|半角数字")           \
+    X(otherSigns, u"请用|半角数字")          \
     X(decimalFraction, u"请输入|小数")       \
     X(fractionInWhole, u"分数|请填|右侧框")  \
     X(innerBlank, u"数字中|不能有|空格")     \
@@ -77,7 +77,7 @@ QString unreadable(ReadFault fault) {
     switch (fault) {
     case ReadFault::DecimalComma: return decimalPoint();
     case ReadFault::ThousandsComma: return thousandsComma();
-    case ReadFault::OtherSigns: return fullWidth();
+    case ReadFault::OtherSigns: return otherSigns();
     case ReadFault::Fraction: return decimalFraction();
     case ReadFault::InnerBlank: return innerBlank();
     case ReadFault::TooLarge: return tooLarge();
