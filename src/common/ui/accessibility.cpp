@@ -155,15 +155,19 @@ public:
 
     void doAction(const QString& action) override {
         if (action != toggleAction() || !isValid() || !list_->isEnabled()) return;
-        QItemSelectionModel* selection = list_->selectionModel();
-        if (!selection || list_->selectionMode() == QAbstractItemView::NoSelection) return;
+        if (list_->selectionMode() == QAbstractItemView::NoSelection || !list_->selectionModel()) return;
         if (!(index_.flags() & Qt::ItemIsSelectable) || !(index_.flags() & Qt::ItemIsEnabled)) return;
         // What a click does: pressed, the row picked (already picked,
-        // nothing changes), clicked.
-        const QModelIndex index = index_;
-        emit list_->pressed(index);
-        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        if (list_ && index_.isValid()) emit list_->clicked(index);
+        // nothing changes), clicked. A handler may delete the list, or
+        // change its rows, and this row's interface goes with it: from the
+        // first signal on, only what is held here is used.
+        const QPointer<QListWidget> list = list_;
+        const QPersistentModelIndex index = index_;
+        emit list->pressed(index);
+        if (!list || !index.isValid()) return;
+        if (QItemSelectionModel* selection = list->selectionModel())
+            selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        if (list && index.isValid()) emit list->clicked(index);
     }
 
 private:
