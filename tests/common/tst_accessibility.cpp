@@ -4,6 +4,7 @@
 // of a table.
 #include <QAccessible>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -20,6 +21,7 @@ private slots:
     void optionReads();
     void listPicksOncePerAction_data();
     void listPicksOncePerAction();
+    void toggleStopsWhereItsListIsDeleted();
 };
 
 void TestAccessibility::optionReads() {
@@ -121,6 +123,23 @@ void TestAccessibility::listPicksOncePerAction() {
     QCOMPARE(list->row(list->selectedItems().front()), picked);
     QVERIFY(a->child(picked)->state().selected);
     QVERIFY(a->child(picked)->state().selectable);
+}
+
+// A handler of the row's press may close what holds the list, and the list
+// with it: the row's interface goes with the list, and the toggle, which
+// would go on to pick the row and report the click, stops there.
+void TestAccessibility::toggleStopsWhereItsListIsDeleted() {
+    QWidget w;
+    QPointer<QListWidget> list = makeList(&w, QStringLiteral("list"), {0, 0, 1500, 1500});
+    list->addItems({QStringLiteral("M5"), QStringLiteral("M6")});
+    int clicks = 0;
+    QObject::connect(list, &QAbstractItemView::pressed, &w, [&] { delete list.data(); });
+    QObject::connect(list, &QAbstractItemView::clicked, &w, [&] { ++clicks; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    accessibleOf(list)->child(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(list.isNull());
+    QCOMPARE(clicks, 0);
 }
 
 QUORVIL_UI_TEST_MAIN(TestAccessibility)

@@ -104,7 +104,7 @@ PressCases acmePresses() {
         {"Form21", good21, {"w4=1e-320", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
         {"Form21", good21, {"w4=1e-330", "click:Command5"}, "w4", n.pitchTooCoarse, all21},
         // Read strictly: full-width digits are no number, and say so.
-        {"Form21", good21, {"w4=１０", "click:Command5"}, "w4", n.fullWidth, all21},
+        {"Form21", good21, {"w4=１０", "click:Command5"}, "w4", n.otherSigns, all21},
         {"Form21", good21, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command5"}, "txtw1", n.positive, all21},
         {"Form21", good21, {"txtw1=abc", "txtw2=3", "txtw3=4", "click:Command5"}, "txtw1", n.number, all21},
         {"Form21", good21, {"txtw2=y", "txtw3=2", "click:Command5"}, "txtw2", n.number, all21},

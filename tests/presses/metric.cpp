@@ -29,7 +29,7 @@ PressCases metricPresses() {
         {"Form15", m10, {"w2=1,5", "click:Command1"}, "w2", n.comma, kInternalResults},
         // What a Chinese input method types: full-width digits, its comma
         // and full stop for "," and ".".
-        {"Form15", m10, {"w1=１２", "click:Command1"}, "w1", n.fullWidth, kInternalResults},
+        {"Form15", m10, {"w1=１２", "click:Command1"}, "w1", n.otherSigns, kInternalResults},
         {"Form15", m10, {"w2=1，5", "click:Command1"}, "w2", n.comma, kInternalResults},
         {"Form15", m10, {"w2=1。5", "click:Command1"}, "w2", n.comma, kInternalResults},
         {"Form15", m10, {"w1=", "click:Command1"}, "w1", n.number, kInternalResults},

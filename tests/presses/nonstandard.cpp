@@ -109,7 +109,7 @@ PressCases nonstandardPresses() {
         // number refuses: d1 "1/2" read as 1 was "模数过大" at the module.
         {"Form11", worm, {"txtdf=1/2", "click:Command2"}, "txtdf", n.fraction, wormResults},
         {"Form11", worm, {"txtmc=1 1/2", "click:Command2"}, "txtmc", n.fraction, wormResults},
-        {"Form11", worm, {"txtz1=１", "click:Command2"}, "txtz1", n.fullWidth, wormResults},
+        {"Form11", worm, {"txtz1=１", "click:Command2"}, "txtz1", n.otherSigns, wormResults},
         {"Form11", worm, {"txtdf=22 4", "click:Command2"}, "txtdf", n.innerBlank, wormResults},
         {"Form11", worm, {"txtdf=22。4", "click:Command2"}, "txtdf", n.comma, wormResults},
         {"Form11", worm, {"txtdf=0", "click:Command2"}, "txtdf", n.positive, wormResults},
@@ -184,7 +184,7 @@ PressCases nonstandardPresses() {
         {"Form19", tr36, {"txtt1=36 000", "click:Command2"}, "txtt1", n.innerBlank, trap},
         {"Form19", tr36, {"txtT2=1 1/2", "click:Command2"}, "txtT2", n.fraction, trap},
         {"Form19", tr36, {"txtT2=3/2", "click:Command2"}, "txtT2", n.fraction, trap},
-        {"Form19", tr36, {"txtt1=３６", "click:Command2"}, "txtt1", n.fullWidth, trap},
+        {"Form19", tr36, {"txtt1=３６", "click:Command2"}, "txtt1", n.otherSigns, trap},
         {"Form19", tr36, {"txtT2=0mm", "click:Command2"}, "txtT2", n.positive, trap},
         {"Form19", tr36, {"txtT2=-6", "click:Command2"}, "txtT2", n.positive, trap},
         {"Form19", tr36, {"txtt1=1e400", "click:Command2"}, "txtt1", n.large, trap},

@@ -60,9 +60,10 @@ struct Notes {
             denominator = notes::denominator(), large = notes::tooLarge(), nonZero = notes::nonZero(),
             pickSize = notes::pickSize(), notNegative = notes::notNegative(), pitchTooCoarse = notes::pitchTooCoarse(),
             moduleTooLarge = notes::moduleTooLarge(), wholeCount = notes::wholeCount(),
-            angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize(), fullWidth = notes::fullWidth(),
-            fraction = notes::decimalFraction(), fractionInWhole = notes::fractionInWhole(),
-            innerBlank = notes::innerBlank(), tooSmall = notes::tooSmall(), thousands = notes::thousandsComma();
+            angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize(),
+            otherSigns = notes::otherSigns(), fraction = notes::decimalFraction(),
+            fractionInWhole = notes::fractionInWhole(), innerBlank = notes::innerBlank(), tooSmall = notes::tooSmall(),
+            thousands = notes::thousandsComma();
 };
 
 PressCases metricPresses();

@@ -278,7 +278,7 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
     // A change that refuses anew shows its own note, which stays.
     QTest::newRow("Form1: an input method's text refused anew")
         << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.comma
-        << QStringList{"im:txtT1=１"} << "txtT1" << n.fullWidth << QStringList{} << QStringList{"txtT2="};
+        << QStringList{"im:txtT1=１"} << "txtT1" << n.otherSigns << QStringList{} << QStringList{"txtT2="};
     // A screen reader's toggle of an option or a list row is a click there:
     // on the option already checked and on the row already picked too.
     const QStringList form21Refused{"txtw1=1", "w4=0", "click:Command5"};

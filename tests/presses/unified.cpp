@@ -57,7 +57,7 @@ PressCases unifiedPresses() {
         // Read leniently ("8牙" is 8), yet what a user reads as part of the
         // number refuses: "8/2" read as 8, "１２" as no number at all.
         {"Form20", good, {"txtw4=8/2", "click:Command1"}, "txtw4", n.fraction, all},
-        {"Form20", good, {"txtw4=１２", "click:Command1"}, "txtw4", n.fullWidth, all},
+        {"Form20", good, {"txtw4=１２", "click:Command1"}, "txtw4", n.otherSigns, all},
         {"Form20", good, {"txtw4=1 3", "click:Command1"}, "txtw4", n.innerBlank, all},
         // Nor is it cut short: "0.0.1", read as 0.0, was a pitch too coarse.
         {"Form20", good, {"txtw4=0.0.1", "click:Command1"}, "txtw4", n.number, all},
@@ -87,7 +87,7 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=1-1/2", "click:Command1"}, "txtw1", n.fractionInWhole, all},
         {"Form20", good, {"txtw2=3/4", "txtw3=1", "click:Command1"}, "txtw2", n.fraction, all},
         {"Form20", good, {"txtw2=1", "txtw3=1 6", "click:Command1"}, "txtw3", n.innerBlank, all},
-        {"Form20", good, {"txtw1=１", "click:Command1"}, "txtw1", n.fullWidth, all},
+        {"Form20", good, {"txtw1=１", "click:Command1"}, "txtw1", n.otherSigns, all},
         // Too large where the press read the parts: at the denominator under
         // 1000 inches typed with their unit, not at the empty whole box.
         {"Form20", good, {"txtw1=", "txtw2=1000in", "txtw3=1e-14", "click:Command1"}, "txtw3", n.large, all},

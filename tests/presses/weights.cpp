@@ -82,7 +82,7 @@ PressCases weightsPresses() {
         {"Form3", ringInch, {"txtw91=1-1/2", "click:Commandw90"}, "txtw91", n.fraction, {"txtw94"}},
         // "0.0.1", read as 0.0, was a density too small.
         {"Form3", ring, {"txtw93=0.0.1", "click:Commandw90"}, "txtw93", n.number, {"txtw94"}},
-        {"Form3", bars, {"txtq1=２０", "click:Command001"}, "txtq1", n.fullWidth, {"txtq3"}},
+        {"Form3", bars, {"txtq1=２０", "click:Command001"}, "txtq1", n.otherSigns, {"txtq3"}},
         {"Form3", hexagon, {"txtq8=1000，5", "click:Command1"}, "txtq8", n.comma, {"txtq9"}},
         // A density typed above 0 but too small for single precision.
         {"Form3", cuboid, {"txtw63=1e-50", "click:Commandw60"}, "txtw63", n.tooSmall, {"txtw64"}},
@@ -127,7 +127,7 @@ PressCases weightsPresses() {
         {"Form17", sleeve, {"txtt36=1 000", "click:CommandM"}, "txtt36", n.innerBlank, {"txtt37"}},
         {"Form17", sleeve, {"txtt36=1/2", "click:CommandM"}, "txtt36", n.fraction, {"txtt37"}},
         {"Form17", shaft, {"txtt69=1 1/2", "click:Command9"}, "txtt69", n.fraction, {"txtt71"}},
-        {"Form17", shaft, {"txtt65=４０", "click:Command9"}, "txtt65", n.fullWidth, {"txtt71"}},
+        {"Form17", shaft, {"txtt65=４０", "click:Command9"}, "txtt65", n.otherSigns, {"txtt71"}},
         {"Form17", disc, {"txtt52=1e6", "txtt51=1e6", "txtt50=1e9", "click:Command7"}, "txtt50", n.large, {"txtt54"}},
         {"Form17", shaft, {"txtt69=120,5", "click:Command9"}, "txtt69", n.comma, {"txtt71"}},
         {"Form17", shaft, {"txtt65=", "txtt69=", "click:Command9"}, "txtt65", n.number, {"txtt71"}},

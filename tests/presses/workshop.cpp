@@ -145,7 +145,7 @@ PressCases workshopPresses() {
         {"Form14", goodSpring, {"txtA12=1/2", "click:Command1"}, "txtA12", n.fraction, springResults},
         {"Form14", goodSpring, {"txtCombo2=1/2", "click:Command1"}, "txtCombo2", n.fraction, springResults},
         {"Form14", goodSpring, {"txtA12=1½", "click:Command1"}, "txtA12", n.fraction, springResults},
-        {"Form14", goodSpring, {"txtCombo1=３２", "click:Command1"}, "txtCombo1", n.fullWidth, springResults},
+        {"Form14", goodSpring, {"txtCombo1=３２", "click:Command1"}, "txtCombo1", n.otherSigns, springResults},
         {"Form14", goodSpring, {"txtCombo1=3 2", "click:Command1"}, "txtCombo1", n.innerBlank, springResults},
         {"Form14", goodSpring, {"txtA14=1 000", "click:Command1"}, "txtA14", n.innerBlank, springResults},
         {"Form14", goodSpring, {"txtCombo1=-1", "click:Command1"}, "txtCombo1", n.positive, springResults},

@@ -168,7 +168,7 @@ void TestForm1::converter_data() {
     QTest::newRow("half") << "1/2" << QString() << decimalFraction();
     QTest::newRow("mixed number") << "1 1/2" << QString() << decimalFraction();
     QTest::newRow("blank inside") << "1 000" << QString() << innerBlank();
-    QTest::newRow("full-width digits") << "１２" << QString() << fullWidth();
+    QTest::newRow("full-width digits") << "１２" << QString() << otherSigns();
     QTest::newRow("input method comma") << "1，5" << QString() << decimalPoint();
     // Nor is a number cut short: "1..5" and "2,000" would show 25.4 and
     // 50.8, "½" 0 without a word. Letters alone still show 0.
@@ -257,7 +257,7 @@ void TestForm1::converterKeystrokesOfAFraction() {
     QVERIFY2(p.matches({"txtT1=１２", "txtT2="}), p.why());
     shown = quorvil::shownRefusal(w);
     QVERIFY(shown);
-    QCOMPARE(shown->text(), quorvil::notes::fullWidth());
+    QCOMPARE(shown->text(), quorvil::notes::otherSigns());
 
     p.keys(QStringLiteral("txtT1"), QStringLiteral("1 000"));
     QVERIFY2(p.matches({"txtT1=1 000", "txtT2="}), p.why());

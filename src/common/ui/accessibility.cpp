@@ -72,8 +72,9 @@ private:
 };
 
 // One row of a list: its text, selected or not, focused while it is the
-// list's current row with the keyboard in the list. Its toggle is a click
-// on it where the list picks one row: the picked row's too, which runs the
+// list's current row with the keyboard in the list. Every list of the
+// program picks one row (SingleSelection), and none picks several. The
+// row's toggle is a click on it: the picked row's too, which runs the
 // list's pick again.
 class ListRowAccessible : public QAccessibleInterface,
                           public QAccessibleTableCellInterface,
@@ -124,8 +125,6 @@ public:
         if ((flags & Qt::ItemIsSelectable) && list_->selectionMode() != QAbstractItemView::NoSelection) {
             s.selectable = true;
             s.selected = isSelected();
-            s.multiSelectable = list_->selectionMode() == QAbstractItemView::MultiSelection;
-            s.extSelectable = list_->selectionMode() == QAbstractItemView::ExtendedSelection;
         }
         if (flags & Qt::ItemIsUserCheckable) {
             s.checkable = true;
@@ -156,20 +155,19 @@ public:
 
     void doAction(const QString& action) override {
         if (action != toggleAction() || !isValid() || !list_->isEnabled()) return;
-        QItemSelectionModel* selection = list_->selectionModel();
-        if (!selection || !(index_.flags() & Qt::ItemIsSelectable) || !(index_.flags() & Qt::ItemIsEnabled)) return;
-        const QModelIndex index = index_;
-        switch (list_->selectionMode()) {
-        case QAbstractItemView::NoSelection: return;
-        case QAbstractItemView::SingleSelection:
-            // What a click does: pressed, the row picked (already picked,
-            // nothing changes), clicked.
-            emit list_->pressed(index);
+        if (list_->selectionMode() == QAbstractItemView::NoSelection || !list_->selectionModel()) return;
+        if (!(index_.flags() & Qt::ItemIsSelectable) || !(index_.flags() & Qt::ItemIsEnabled)) return;
+        // What a click does: pressed, the row picked (already picked,
+        // nothing changes), clicked. A handler may delete the list, or
+        // change its rows, and this row's interface goes with it: from the
+        // first signal on, only what is held here is used.
+        const QPointer<QListWidget> list = list_;
+        const QPersistentModelIndex index = index_;
+        emit list->pressed(index);
+        if (!list || !index.isValid()) return;
+        if (QItemSelectionModel* selection = list->selectionModel())
             selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-            if (list_ && index_.isValid()) emit list_->clicked(index);
-            return;
-        default: selection->select(index, QItemSelectionModel::Toggle); return;
-        }
+        if (list && index.isValid()) emit list->clicked(index);
     }
 
 private:
@@ -182,13 +180,6 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 public:
     explicit ListAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
     ~ListAccessible() override { dropRows(); }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.multiSelectable = list()->selectionMode() == QAbstractItemView::MultiSelection;
-        s.extSelectable = list()->selectionMode() == QAbstractItemView::ExtendedSelection;
-        return s;
-    }
 
     int childCount() const override { return rowCount(); }
     QAccessibleInterface* child(int index) const override { return cellAt(index, 0); }
@@ -258,27 +249,17 @@ public:
         return list()->selectionModel() && list()->selectionModel()->isRowSelected(row, list()->rootIndex());
     }
 
-    // Picks a row as a list picks: in a list of one picked row, that row in
-    // place of the one before, in one change.
+    // Picks a row as a list picks: that row in place of the one before, in
+    // one change.
     bool selectRow(int row) override {
         QItemSelectionModel* selection = list()->selectionModel();
         const QModelIndex index = list()->model()->index(row, 0, list()->rootIndex());
         if (!selection || !index.isValid() || list()->selectionMode() == QAbstractItemView::NoSelection) return false;
-        const bool one = list()->selectionMode() == QAbstractItemView::SingleSelection;
-        selection->select(index, (one ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
-                                     QItemSelectionModel::Rows);
+        selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return true;
     }
     // A list that picks one row keeps it: the user picks another instead.
-    bool unselectRow(int row) override {
-        QItemSelectionModel* selection = list()->selectionModel();
-        const QModelIndex index = list()->model()->index(row, 0, list()->rootIndex());
-        if (!selection || !index.isValid()) return false;
-        const QAbstractItemView::SelectionMode mode = list()->selectionMode();
-        if (mode != QAbstractItemView::MultiSelection && mode != QAbstractItemView::ExtendedSelection) return false;
-        selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-        return true;
-    }
+    bool unselectRow(int) override { return false; }
     bool selectColumn(int) override { return false; }
     bool unselectColumn(int) override { return false; }
 

@@ -41,10 +41,9 @@ void FormatBox::settle() {
 void FormatBox::restoreTyping() {
     if (typedText_.isNull()) return;
     // Back as the user's key strokes left it: not formatted until settled.
+    // A copy, since the change ends what the box remembers (typedText_).
     const QString typed = typedText_;
-    const bool modified = isModified();
     setText(typed);
-    setModified(modified);
 }
 
 void FormatBox::focusOutEvent(QFocusEvent* event) {
@@ -58,12 +57,10 @@ void FormatBox::reformatText() {
     if (formatted == now) return;
     // Formatting keeps whose number it is: it is no write of the program
     // (showText), so what the user typed stays the user's, which a press
-    // reads where its table has no row; isModified stays as it was too.
-    const bool typed = isModified();
+    // reads where its table has no row.
     formatting_ = true;
     setText(formatted);
     formatting_ = false;
-    setModified(typed);
 }
 
 void writeText(QLineEdit* box, const QString& text) {

@@ -13,7 +13,7 @@ namespace quorvil {
 namespace notes {
 QString number();                // "请输入数字": empty, letters, text after the number, "1..5"
 QString decimalPoint();          // a decimal comma typed for the point
-QString fullWidth();             // "请用半角数字": full-width digits ("１２"), the minus sign "−"
+QString otherSigns();            // "请用半角数字": full-width digits ("１２"), the minus sign "−"
 QString decimalFraction();       // "请输入小数": a fraction ("3/4") where a decimal is read
 QString fractionInWhole();       // "分数请填右侧框": a fraction typed in the whole inches
 QString innerBlank();            // "数字中不能有空格": "1 000"

@@ -75,20 +75,22 @@ bool Inputs::requirePositive(double v, QWidget* control, const QString& tooSmall
     return false;
 }
 
-std::optional<double> Inputs::read(const QString& text, QWidget* control, bool leading, const QString& fractionNote) {
+std::optional<double> Inputs::read(const QString& text, QWidget* control, Reading reading,
+                                   const QString& fractionNote) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
-    const ReadFault fault = leading ? leadingFault(t) : strictFault(t);
-    if (fault == ReadFault::None) return hold(control, *(leading ? readLeadingNumber(t) : readStrict(t)));
+    const bool strict = reading == Reading::Strict;
+    const ReadFault fault = strict ? strictFault(t) : leadingFault(t);
+    if (fault == ReadFault::None) return hold(control, *(strict ? readStrict(t) : readLeadingNumber(t)));
     refuse(control, fault == ReadFault::Fraction ? fractionNote : notes::unreadable(fault));
     return std::nullopt;
 }
 
-std::optional<double> Inputs::number(QLineEdit* box) { return read(boxText(box), box, false); }
+std::optional<double> Inputs::number(QLineEdit* box) { return read(boxText(box), box, Reading::Strict); }
 
-std::optional<double> Inputs::leading(QLineEdit* box) { return read(boxText(box), box, true); }
+std::optional<double> Inputs::leading(QLineEdit* box) { return read(boxText(box), box, Reading::Lenient); }
 
-std::optional<double> Inputs::leading(QComboBox* combo) { return read(combo->currentText(), combo, true); }
+std::optional<double> Inputs::leading(QComboBox* combo) { return read(combo->currentText(), combo, Reading::Lenient); }
 
 std::optional<double> Inputs::aboveZero(std::optional<double> v, QWidget* control, const QString& tooSmall) {
     if (v && !requirePositive(*v, control, tooSmall)) return std::nullopt;
@@ -122,14 +124,14 @@ std::optional<double> Inputs::leadingNonZero(QLineEdit* box) { return notZero(le
 
 std::optional<double> Inputs::leadingNonZero(QComboBox* combo) { return notZero(leading(combo), combo); }
 
-std::optional<double> Inputs::orZero(QLineEdit* box, bool leading, const QString& fractionNote) {
+std::optional<double> Inputs::orZero(QLineEdit* box, Reading reading, const QString& fractionNote) {
     if (isBlank(box)) return hold(box, 0);
-    return read(boxText(box), box, leading, fractionNote);
+    return read(boxText(box), box, reading, fractionNote);
 }
 
-std::optional<double> Inputs::part(QLineEdit* box) { return orZero(box, false); }
+std::optional<double> Inputs::part(QLineEdit* box) { return orZero(box, Reading::Strict); }
 
-std::optional<double> Inputs::leadingOrZero(QLineEdit* box) { return orZero(box, true); }
+std::optional<double> Inputs::leadingOrZero(QLineEdit* box) { return orZero(box, Reading::Lenient); }
 
 std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
     if (isBlank(box)) return std::nullopt;
@@ -137,19 +139,19 @@ std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
 }
 
 std::optional<FractionParts> Inputs::fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
-    return mixedFraction(whole, numerator, denominator, false);
+    return mixedFraction(whole, numerator, denominator, Reading::Strict);
 }
 
 std::optional<FractionParts> Inputs::leadingFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator) {
-    return mixedFraction(whole, numerator, denominator, true);
+    return mixedFraction(whole, numerator, denominator, Reading::Lenient);
 }
 
 std::optional<FractionParts> Inputs::mixedFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator,
-                                                   bool leading) {
+                                                   Reading reading) {
     // An empty part is 0. A fraction typed whole into the first box has two
     // boxes of its own beside it: the note points there, not to a decimal.
-    const std::optional<double> w = orZero(whole, leading, notes::fractionInWhole());
-    const std::optional<double> n = orZero(numerator, leading), q = orZero(denominator, leading);
+    const std::optional<double> w = orZero(whole, reading, notes::fractionInWhole());
+    const std::optional<double> n = orZero(numerator, reading), q = orZero(denominator, reading);
     if (!w || !n || !q) return std::nullopt;
     // A fraction of an inch has no sign of its own: 1 with 1/-2 would read
     // as 1-1/2 or 1/2 without a word, so a sign there is refused.

@@ -50,6 +50,9 @@ struct FractionParts {
 // every value read is the one held, rounded to single precision.
 enum class Held { Double, Single };
 
+// How a box is read: the whole text one number, or its leading number.
+enum class Reading { Strict, Lenient };
+
 // The inputs of one press, read in the order the press uses them. The first
 // that cannot be used refuses the press; later faults are not shown over it.
 class Inputs {
@@ -152,7 +155,7 @@ public:
 private:
     // Reads `text`; a fault refuses at `control`, a fraction with
     // `fractionNote` where the box says better where it belongs.
-    std::optional<double> read(const QString& text, QWidget* control, bool leading,
+    std::optional<double> read(const QString& text, QWidget* control, Reading reading,
                                const QString& fractionNote = notes::decimalFraction());
     // `v`, a value read from `control`, where it lies above 0
     // (requirePositive) or is other than 0 (requireNonZero); else refused.
@@ -161,10 +164,11 @@ private:
     std::optional<double> notZero(std::optional<double> v, QWidget* control);
     // A box that counts as 0 when empty (part(), leadingOrZero()); any other
     // text is read strictly or by its leading number (read()).
-    std::optional<double> orZero(QLineEdit* box, bool leading, const QString& fractionNote = notes::decimalFraction());
+    std::optional<double> orZero(QLineEdit* box, Reading reading,
+                                 const QString& fractionNote = notes::decimalFraction());
     // A mixed fraction, its parts read strictly or by their leading number.
     std::optional<FractionParts> mixedFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator,
-                                               bool leading);
+                                               Reading reading);
     // The value as the press holds it (refused beyond the single range),
     // remembered for largest().
     std::optional<double> hold(QWidget* control, double v);

@@ -126,7 +126,7 @@ void Form18::Command5_Click() {
     // never writes s4, so one reading stands for all.
     Inputs in(results_);
     const std::optional<float> DRead = inch::readThreadSize(in, txts1, txts2, txts3);
-    const std::optional<double> nRead = inch::readThreadsPerInch(in, s4, inch::Reading::Strict);
+    const std::optional<double> nRead = inch::readThreadsPerInch(in, s4, Reading::Strict);
     if (!in.ok()) return;
     const float D = *DRead;
     const double n = *nRead;

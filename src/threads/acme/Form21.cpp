@@ -199,7 +199,7 @@ void Form21::Command5_Click() {
     // for all.
     Inputs in(results_);
     const std::optional<float> D = inch::readThreadSize(in, txtw1, txtw2, txtw3);
-    const std::optional<double> n = inch::readThreadsPerInch(in, w4, inch::Reading::Strict);
+    const std::optional<double> n = inch::readThreadsPerInch(in, w4, Reading::Strict);
     if (!in.ok()) return;
     const AcmeClass cls = selectedClass();
     const ClassConstants& k = classConstants(cls);

@@ -16,6 +16,7 @@ class QWidget;
 namespace quorvil {
 class Inputs;
 class WritePlan;
+enum class Reading;
 }  // namespace quorvil
 
 namespace quorvil::inch {
@@ -60,11 +61,8 @@ struct PressBoxes {
 // The box of `input`: of the size, the part that makes it large.
 QLineEdit* boxOf(PressInput input, const PressBoxes& boxes);
 
-// How a window reads its threads-per-inch box: the whole text one number,
-// or its leading number ("8牙" is 8).
-enum class Reading { Strict, Lenient };
-
-// Threads per inch, read as the window reads the box: a number ("请输入数字")
+// Threads per inch, read as the window reads the box (`reading`: the whole
+// text one number, or its leading number: "8牙" is 8): a number ("请输入数字")
 // above 0 ("须大于0") within the range of threadsPerInchSingle. Beyond it,
 // a count too large ("数值过大": "1e99"), or one so near 0 that its pitch
 // is beyond any number, too coarse for any thread ("螺距过大": "1e-50",

@@ -103,7 +103,7 @@ TabControls buildTab(QWidget* page, const TabNames& n, int& label) {
 // threads per inch, read as every inch window reads them.
 std::optional<double> pitchOf(Inputs& in, QLineEdit* box, bool threadsPerInch) {
     if (!threadsPerInch) return in.positive(box);
-    const std::optional<double> n = inch::readThreadsPerInch(in, box, inch::Reading::Strict);
+    const std::optional<double> n = inch::readThreadsPerInch(in, box, Reading::Strict);
     if (!n) return std::nullopt;
     return pitchOfThreadsPerInch(*n);
 }

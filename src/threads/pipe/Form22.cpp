@@ -155,7 +155,7 @@ void Form22::Command1_Click() {
         else
             inch::requirePositiveSize(in, *inches, f, w1, w2, w3);
     }
-    const std::optional<double> n = inch::readThreadsPerInch(in, w4, inch::Reading::Strict);
+    const std::optional<double> n = inch::readThreadsPerInch(in, w4, Reading::Strict);
     if (!in.ok()) return;
     // Every result is finite for a size in single precision but for threads
     // per inch so near 0 that the pitch lies beyond the range.

@@ -253,7 +253,7 @@ void Form20::Command1_Click() {
     // then the size, each box by its leading number too (`1"` is 1) or
     // empty (0).
     Inputs in(results_);
-    const std::optional<float> nRead = inch::readThreadsPerInchSingle(in, txtw4, inch::Reading::Lenient);
+    const std::optional<float> nRead = inch::readThreadsPerInchSingle(in, txtw4, Reading::Lenient);
     const std::optional<float> DRead = inch::readThreadSize(in, txtw1, txtw2, txtw3);
     if (!in.ok()) return;
     const float n = *nRead, D = *DRead;
