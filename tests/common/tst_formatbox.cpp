@@ -14,6 +14,7 @@
 #include "common/ui/formatbox.h"
 #include "common/ui/writeplan.h"
 #include "uitest.h"
+#include "windowtest.h"
 
 using namespace quorvil;
 
@@ -78,6 +79,13 @@ void TestFormatBox::formatBoxFormatsTypingWhenTheUserIsDone_data() {
                            << ".500";
     QTest::newRow("not a number") << int(Pattern::Fixed3) << "2.5x"
                                   << "2.5x";
+    // Read as the screen shows it: what shows nothing is no part of it.
+    QTest::newRow("zero-width space") << int(Pattern::Fixed3) << "2\u200B.5"
+                                      << "2.500";
+    // A text that is no number stays as typed, to the last character.
+    // (QStringLiteral: a conversion from UTF-8 would drop the mark.)
+    QTest::newRow("not a number, byte-order mark first")
+        << int(Pattern::Fixed3) << QStringLiteral("\uFEFF2.5x") << QStringLiteral("\uFEFF2.5x");
 }
 
 void TestFormatBox::formatBoxFormatsTypingWhenTheUserIsDone() {
@@ -102,7 +110,12 @@ void TestFormatBox::formatBoxFormatsTypingWhenTheUserIsDone() {
     const auto typeAnew = [&] {
         box->setFocus();
         box->selectAll();
-        QTest::keyClicks(box, typed);
+        // What no key gives comes as an input method commits it.
+        for (const QChar ch : typed)
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(box, ch.toLatin1());
+            else
+                quorvil::test::commitText(box, QString(ch));
         seenByCalculation.clear();
     };
 

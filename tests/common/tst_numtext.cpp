@@ -241,7 +241,8 @@ void TestNumText::reading_data() {
     row("zero-width space first", "\u200B12", 12.0, 12.0);
     row("zero-width space last", "12\u200B", 12.0, 12.0);
     row("zero-width space inside", "1\u200B000", 1000.0, 1000.0);
-    row("byte-order mark first", "\uFEFF5", 5.0, 5.0);
+    // (QStringLiteral: a conversion from UTF-8 would drop a leading mark.)
+    row("byte-order mark first", QStringLiteral("\uFEFF5"), 5.0, 5.0);
     row("joiners, soft hyphen, marks", "\u200E1\u00AD2\u200C.\u200D5\u2060\u200F", 12.5, 12.5);
     row("nothing visible", "\u200B\uFEFF", F::Empty, F::Empty);
     row("invisible inside a unit's number", "1\u200B0x1.5", F::Continued, F::Continued);

@@ -1,5 +1,7 @@
 #include "common/ui/formatbox.h"
 
+#include <optional>
+
 namespace quorvil {
 
 FormatBox::FormatBox(Pattern pattern, QWidget* parent) : TextBox(parent), pattern_(pattern) {
@@ -53,7 +55,11 @@ void FormatBox::focusOutEvent(QFocusEvent* event) {
 
 void FormatBox::reformatText() {
     const QString now = text();
-    const QString formatted = QString::fromStdString(reformat(now.toStdString(), pattern_));
+    // A text that is no number stays as it is, to the character: through
+    // UTF-8 and back it would lose a leading byte-order mark.
+    const std::optional<double> v = readStrict(now.toStdString());
+    if (!v) return;
+    const QString formatted = QString::fromStdString(formatPattern(*v, pattern_));
     if (formatted == now) return;
     // Formatting keeps whose number it is: it is no write of the program
     // (showText), so what the user typed stays the user's, which a press
