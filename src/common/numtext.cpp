@@ -208,10 +208,10 @@ bool isOtherPoint(char32_t c) {
 }
 
 // A sign that goes on with the number it stands right after: a plus or
-// minus sign or a point, in any writing ("5-", "1.5.", "5．").
-bool continuesNumber(char32_t c) {
-    return c == U'+' || c == U'-' || c == U'.' || isOtherNumberSign(c) || isOtherPoint(c);
-}
+// minus sign or a point ("5-", "1.5."). In other writings ("5．", "5−",
+// "5·") they are faults of their own, told before (OtherSigns,
+// DecimalComma).
+bool continuesNumber(char32_t c) { return c == U'+' || c == U'-' || c == U'.'; }
 
 // A fraction's slash: ASCII, full-width, the fraction and division slashes.
 bool isSlash(char32_t c) { return c == U'/' || c == U'\uFF0F' || c == U'\u2044' || c == U'\u2215'; }
@@ -326,19 +326,23 @@ ReadFault leadingFault(std::string_view text) {
     return fault(core, scanNumber(core));
 }
 
-bool typedNonZero(std::string_view text) {
-    const std::string shown = visible(text);
+namespace {
+// typedNonZero of a text without what shows nothing (visible()).
+bool visibleNonZero(std::string_view shown) {
     std::size_t i = skipBlanks(shown, 0);
     if (i < shown.size() && (shown[i] == '-' || shown[i] == '+')) ++i;
     for (; i < shown.size() && (isDigit(shown[i]) || shown[i] == '.'); ++i)
         if (shown[i] >= '1' && shown[i] <= '9') return true;
     return false;
 }
+}  // namespace
+
+bool typedNonZero(std::string_view text) { return visibleNonZero(visible(text)); }
 
 bool typedAboveZero(std::string_view text) {
     const std::string shown = visible(text);
     const std::size_t i = skipBlanks(shown, 0);
-    return !(i < shown.size() && shown[i] == '-') && typedNonZero(shown);
+    return !(i < shown.size() && shown[i] == '-') && visibleNonZero(shown);
 }
 
 std::string plainText(double v) {
@@ -417,10 +421,12 @@ std::string formatPattern(double v, Pattern p) {
     return out;
 }
 
-std::string reformat(std::string_view text, Pattern p) {
+std::optional<std::string> formatted(std::string_view text, Pattern p) {
     if (auto v = readStrict(text)) return formatPattern(*v, p);
-    return std::string(text);
+    return std::nullopt;
 }
+
+std::string reformat(std::string_view text, Pattern p) { return formatted(text, p).value_or(std::string(text)); }
 
 double shownAs(double v, Pattern p) {
     if (const std::optional<double> shown = readStrict(formatPattern(v, p))) return *shown;

@@ -165,8 +165,11 @@ enum class Pattern {
 // rounds to zero shows no "-". A value that is not finite gives "".
 std::string formatPattern(double v, Pattern p);
 
-// What a self-formatting box makes of a text: the number in the pattern when
-// the text reads strictly as a number, otherwise the text unchanged.
+// The number of a text in the pattern, when the text reads strictly as a
+// number; no text otherwise.
+std::optional<std::string> formatted(std::string_view text, Pattern p);
+// What a self-formatting box makes of a text: formatted(), otherwise the
+// text unchanged.
 std::string reformat(std::string_view text, Pattern p);
 
 // The number a self-formatting box shows for `v`, as a later step that reads

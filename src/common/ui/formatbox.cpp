@@ -1,6 +1,7 @@
 #include "common/ui/formatbox.h"
 
 #include <optional>
+#include <string>
 
 namespace quorvil {
 
@@ -57,15 +58,15 @@ void FormatBox::reformatText() {
     const QString now = text();
     // A text that is no number stays as it is, to the character: through
     // UTF-8 and back it would lose a leading byte-order mark.
-    const std::optional<double> v = readStrict(now.toStdString());
-    if (!v) return;
-    const QString formatted = QString::fromStdString(formatPattern(*v, pattern_));
-    if (formatted == now) return;
+    const std::optional<std::string> number = formatted(now.toStdString(), pattern_);
+    if (!number) return;
+    const QString shown = QString::fromStdString(*number);
+    if (shown == now) return;
     // Formatting keeps whose number it is: it is no write of the program
     // (showText), so what the user typed stays the user's, which a press
     // reads where its table has no row.
     formatting_ = true;
-    setText(formatted);
+    setText(shown);
     formatting_ = false;
 }
 
