@@ -178,7 +178,10 @@ double readLenient(std::string_view text) { return readLeadingNumber(text).value
 namespace {
 
 // A sign of a number: a digit of any script or size, or a fraction.
-bool isNumber(CharClass k) { return k == CharClass::Number || k == CharClass::Fraction || k == CharClass::Superscript; }
+bool isNumber(char32_t c) {
+    const CharClass k = charClass(c);
+    return k == CharClass::Number || k == CharClass::Fraction || k == CharClass::Superscript;
+}
 // A digit on the line (not raised or lowered, as "²" of a unit), or a
 // fraction.
 bool isLineDigit(CharClass k) { return k == CharClass::Number || k == CharClass::Fraction; }
@@ -248,13 +251,13 @@ bool groupsThousands(std::string_view part) {
     while (i < part.size() && isDigit(part[i])) ++i;
     if (i == lead || i - lead > 3 || part[lead] == '0') return false;
     if (i == part.size() || !isComma(charAt(part, i).code)) return false;
-    for (; i < part.size(); i += charAt(part, i).size) {
-        const char32_t c = charAt(part, i).code;
-        if (!isComma(c)) continue;
-        const std::size_t d = i + charAt(part, i).size;
-        for (std::size_t k = d; k < d + 3; ++k)
+    while (i < part.size()) {
+        const TextChar c = charAt(part, i);
+        i += c.size;
+        if (!isComma(c.code)) continue;
+        for (std::size_t k = i; k < i + 3; ++k)
             if (k >= part.size() || !isDigit(part[k])) return false;
-        if (d + 3 < part.size() && isDigit(part[d + 3])) return false;
+        if (i + 3 < part.size() && isDigit(part[i + 3])) return false;
     }
     return true;
 }
@@ -267,7 +270,7 @@ bool blankBeforeNumber(std::string_view core) {
         if (classAt(core, i) != CharClass::Blank) continue;
         std::size_t j = i + charAt(core, i).size;
         if (j < core.size() && core[j] == '.') ++j;
-        if (j < core.size() && isNumber(classAt(core, j))) return true;
+        if (j < core.size() && isNumber(charAt(core, j).code)) return true;
     }
     return false;
 }
@@ -280,7 +283,7 @@ ReadFault fault(std::string_view core, std::size_t n) {
     const std::string_view part = numberPart(core, n);
     // Without a sign of a number before the first letter ("abc", "-", ",")
     // the text holds no number to name a fault of.
-    if (!anyChar(part, 0, [](char32_t c) { return isNumber(charClass(c)); })) return ReadFault::NotANumber;
+    if (!anyChar(part, 0, isNumber)) return ReadFault::NotANumber;
     // A digit of another script or a full-width one reads as the ASCII digit
     // the note asks for; a raised one ("5²") does not: it says "请输入数字".
     if (anyChar(part, 0, [](char32_t c) {
@@ -294,7 +297,7 @@ ReadFault fault(std::string_view core, std::size_t n) {
     if (blankBeforeNumber(core)) return ReadFault::InnerBlank;
     // Any digit left after the leading number continues it ("1..5",
     // "1'000", "20°30", "5²"): the number is more than what is read.
-    if (anyChar(part, n, [](char32_t c) { return isNumber(charClass(c)); })) return ReadFault::Continued;
+    if (anyChar(part, n, isNumber)) return ReadFault::Continued;
     // So does, right after the number, a plus or minus sign or a point
     // ("5-", "1.5."), or a single letter and a digit: "1O0" with the letter
     // O for a zero, "10x1.5". A unit ("3.5mm", "6tpi") is no digit's.
