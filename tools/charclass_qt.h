@@ -13,17 +13,73 @@
 
 namespace quorvil::charclassqt {
 
-// Characters that show nothing where they stand in a line of digits, as
-// text pasted from web pages and chat programs brings them: the soft
-// hyphen, the Arabic letter mark, the zero-width space and joiners, the
-// left-to-right and right-to-left marks, the word joiner, the byte-order
-// mark. The direction overrides, embeddings and isolates (U+202A–U+202E,
-// U+2066–U+2069) are not among them: they can show digits in another order
-// than they are read.
-inline constexpr char32_t kInvisible[] = {0x00AD, 0x061C, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x2060, 0xFEFF};
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+template <std::size_t n>
+constexpr bool inRanges(char32_t c, const CodeRange (&ranges)[n]) {
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const CodeRange& r) { return c >= r.first && c <= r.last; });
+}
+
+// Three lists of Unicode's character properties that Qt does not carry.
+// Unassigned code points within them belong to them: Unicode keeps those
+// for more characters of the same kind.
+//
+// Other_Default_Ignorable_Code_Point: what shows nothing besides the format
+// controls and variation selectors (the combining grapheme joiner, the
+// Hangul fillers, two Khmer inherent vowels, and code points kept for more).
+inline constexpr CodeRange kOtherDefaultIgnorable[] = {
+    {0x034F, 0x034F}, {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x2065, 0x2065},   {0x3164, 0x3164},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8}, {0xE0000, 0xE0000}, {0xE0002, 0xE001F}, {0xE0080, 0xE00FF}, {0xE01F0, 0xE0FFF},
+};
+// Variation_Selector: the Mongolian free variation selectors and the
+// variation selectors 1 to 256.
+inline constexpr CodeRange kVariationSelector[] = {
+    {0x180B, 0x180D},
+    {0x180F, 0x180F},
+    {0xFE00, 0xFE0F},
+    {0xE0100, 0xE01EF},
+};
+// Prepended_Concatenation_Mark: format controls that do show, as a sign
+// that spans the digits after it (the Arabic number signs and ayah ends,
+// the Syriac abbreviation mark, the Kaithi number signs).
+inline constexpr CodeRange kPrependedConcatenationMark[] = {
+    {0x0600, 0x0605}, {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+};
+// Format controls that Unicode does not call default-ignorable besides
+// those above, as they change how the text around them shows: the
+// interlinear annotation characters and the Egyptian hieroglyph format
+// controls (and the code points kept for more of them).
+inline constexpr CodeRange kVisibleFormatControls[] = {{0xFFF9, 0xFFFB}, {0x13430, 0x1343F}};
+
+// Default_Ignorable_Code_Point, derived as Unicode derives it: what a
+// renderer shows nothing for when it has no glyph. Qt's isSpace() is
+// Unicode's White_Space: the categories Zs, Zl and Zp and the controls
+// U+0009–U+000D and U+0085.
+inline bool isDefaultIgnorable(char32_t c) {
+    if (QChar::isSpace(c) || inRanges(c, kPrependedConcatenationMark) || inRanges(c, kVisibleFormatControls))
+        return false;
+    return QChar::category(c) == QChar::Other_Format || inRanges(c, kOtherDefaultIgnorable) ||
+           inRanges(c, kVariationSelector);
+}
+
+// Default-ignorable, but not dropped. The direction overrides, embeddings
+// and isolates can show digits in another order than they are read, so a
+// number with them is refused; the Hangul fillers show as a gap, so they are
+// blanks.
+inline constexpr CodeRange kDirectionControls[] = {{0x202A, 0x202E}, {0x2066, 0x2069}};
+inline constexpr CodeRange kHangulFillers[] = {{0x115F, 0x1160}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}};
 
 inline CharClass qtCharClass(char32_t c) {
-    if (std::find(std::begin(kInvisible), std::end(kInvisible), c) != std::end(kInvisible)) return CharClass::Invisible;
+    if (isDefaultIgnorable(c)) {
+        if (inRanges(c, kDirectionControls)) return CharClass::Other;
+        if (inRanges(c, kHangulFillers)) return CharClass::Blank;
+        return CharClass::Invisible;
+    }
     if (QChar::isSpace(c)) return CharClass::Blank;
     switch (QChar::category(c)) {
     case QChar::Letter_Uppercase:

@@ -10,21 +10,27 @@
 namespace quorvil {
 
 enum class CharClass : unsigned char {
-    Other,        // punctuation, symbols, marks, controls, unassigned
+    Other,        // punctuation, symbols, marks, controls, unassigned, and
+                  // the direction overrides, embeddings and isolates
+                  // (U+202A–U+202E, U+2066–U+2069): they can show digits in
+                  // another order than they are read
     Blank,        // a blank of any kind: " ", a tab and the controls up to
                   // carriage return, U+0085, the no-break blanks (U+00A0,
                   // U+202F), the full-width blank U+3000, line and paragraph
-                  // separators
+                  // separators, and the Hangul fillers (U+115F, U+1160,
+                  // U+3164, U+FFA0), which a line shows as a gap
     Letter,       // a letter of any script, Han characters included
     Number,       // a digit of any script (ASCII, full-width, Arabic-Indic
                   // …), a circled digit, a Roman numeral
     Fraction,     // a number written as a fraction: ½, ¾, ⅓
     Superscript,  // a digit written raised or lowered: ², ³, ⁴, ₂
-    Invisible,    // a character that shows nothing beside digits: the
+    Invisible,    // a character that shows nothing: every code point
+                  // Unicode calls default-ignorable but those above (the
                   // zero-width space and joiners, the word joiner, the
-                  // byte-order mark, the soft hyphen, the direction marks
-                  // (not the direction overrides and isolates, which are
-                  // Other: they show digits in another order than read)
+                  // byte-order mark, the soft hyphen, the direction marks,
+                  // the invisible operators, variation selectors, tag
+                  // characters, and the unassigned code points kept for
+                  // more of them)
 };
 
 CharClass charClass(char32_t code);

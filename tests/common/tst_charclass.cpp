@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QTest>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "charclass_qt.h"
@@ -16,9 +18,38 @@ class TestCharClass : public QObject {
     Q_OBJECT
 private slots:
     void agreesWithQChar();
+    void invisibleIsDefaultIgnorable();
     void decodesUtf8_data();
     void decodesUtf8();
 };
+
+namespace {
+
+QString hex(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
+
+const char* className(CharClass k) {
+    switch (k) {
+    case CharClass::Other: return "Other";
+    case CharClass::Blank: return "Blank";
+    case CharClass::Letter: return "Letter";
+    case CharClass::Number: return "Number";
+    case CharClass::Fraction: return "Fraction";
+    case CharClass::Superscript: return "Superscript";
+    case CharClass::Invisible: return "Invisible";
+    }
+    return "?";
+}
+
+struct Span {
+    char32_t first;
+    char32_t last;
+};
+
+bool inSpans(char32_t c, std::initializer_list<Span> spans) {
+    return std::any_of(spans.begin(), spans.end(), [c](const Span& s) { return c >= s.first && c <= s.last; });
+}
+
+}  // namespace
 
 // A slip in the table would read a letter as a number or a blank as a sign.
 // The table holds the characters of Unicode 14; those a later Qt knows
@@ -29,7 +60,7 @@ void TestCharClass::agreesWithQChar() {
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (QChar::unicodeVersion(c) > QChar::Unicode_14_0) continue;
         if (charClass(c) == charclassqt::qtCharClass(c)) continue;
-        if (wrong++ == 0) first = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        if (wrong++ == 0) first = hex(c);
     }
     QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 code points differ, the first %2").arg(wrong).arg(first)));
     // What the readers rely on.
@@ -41,11 +72,43 @@ void TestCharClass::agreesWithQChar() {
     QCOMPARE(charClass(U'\u2212'), CharClass::Other);
     QCOMPARE(charClass(U'²'), CharClass::Superscript);
     QCOMPARE(charClass(U'\u2082'), CharClass::Superscript);
-    // What shows nothing is dropped before reading; what reorders the digits
-    // shown is not.
-    for (const char32_t c : {U'\u200B', U'\u200C', U'\u200D', U'\u2060', U'\uFEFF', U'\u00AD', U'\u200E', U'\u200F'})
-        QCOMPARE(charClass(c), CharClass::Invisible);
-    for (const char32_t c : {U'\u202A', U'\u202E', U'\u2066', U'\u2069'}) QCOMPARE(charClass(c), CharClass::Other);
+}
+
+// What shows nothing is dropped before reading: every code point Unicode
+// calls default-ignorable, as its file DerivedCoreProperties.txt lists them
+// (the same in Unicode 14.0 to 16.0), adjacent ranges joined. What reorders
+// the digits shown is not dropped but refused, and the Hangul fillers show
+// a gap.
+void TestCharClass::invisibleIsDefaultIgnorable() {
+    const std::initializer_list<Span> defaultIgnorable = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    const std::initializer_list<Span> directionControls = {{0x202A, 0x202E}, {0x2066, 0x2069}};
+    const std::initializer_list<Span> hangulFillers = {{0x115F, 0x1160}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}};
+
+    int listed = 0;
+    QStringList wrong;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const CharClass k = charClass(c);
+        if (!inSpans(c, defaultIgnorable)) {
+            if (k == CharClass::Invisible) wrong << hex(c) + QStringLiteral(" is Invisible");
+            continue;
+        }
+        ++listed;
+        const CharClass expected = inSpans(c, directionControls) ? CharClass::Other
+                                   : inSpans(c, hangulFillers)   ? CharClass::Blank
+                                                                 : CharClass::Invisible;
+        if (k != expected)
+            wrong << QStringLiteral("%1 is %2, not %3")
+                         .arg(hex(c), QLatin1String(className(k)), QLatin1String(className(expected)));
+    }
+    QCOMPARE(listed, 4174);  // Unicode's count, a check of the list above
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 code points: %2")
+                                             .arg(wrong.size())
+                                             .arg(QStringList(wrong.mid(0, 8)).join(QStringLiteral(", ")))));
 }
 
 // Every character the text holds, with its bytes: invalid bytes are one
