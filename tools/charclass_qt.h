@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "common/charclass.h"
 
@@ -98,6 +99,29 @@ inline CharClass qtCharClass(char32_t c) {
         }
     default: return CharClass::Other;
     }
+}
+
+// The Unicode version of Qt's character data, as charclass.h writes it;
+// none for a version newer than those named here. Qt names a version only
+// as an enumerator (QChar::Unicode_14_0), and each later Qt adds its own:
+// those this Qt does not have are not looked for. Qt 6.4, the oldest this
+// program builds with, has Unicode 14.0.
+template <typename Q = QChar>
+std::optional<UnicodeVersion> unicodeVersion(typename Q::UnicodeVersion v) {
+    if (v == Q::Unicode_14_0) return UnicodeVersion{14, 0};
+    if constexpr (requires { Q::Unicode_15_0; }) {
+        if (v == Q::Unicode_15_0) return UnicodeVersion{15, 0};
+    }
+    if constexpr (requires { Q::Unicode_15_1; }) {
+        if (v == Q::Unicode_15_1) return UnicodeVersion{15, 1};
+    }
+    if constexpr (requires { Q::Unicode_16_0; }) {
+        if (v == Q::Unicode_16_0) return UnicodeVersion{16, 0};
+    }
+    if constexpr (requires { Q::Unicode_17_0; }) {
+        if (v == Q::Unicode_17_0) return UnicodeVersion{17, 0};
+    }
+    return std::nullopt;
 }
 
 }  // namespace quorvil::charclassqt

@@ -1,13 +1,15 @@
 // Writes the range table of the character classes (src/common/charclass.cpp)
 // anew from the character data of the Qt it is built with, by the rules of
-// charclass_qt.h:
+// charclass_qt.h, with the Unicode version of that data beside it:
 //
 //     cmake --build build --target charclass_table
 //     build/charclass_table src/common/charclass.cpp
 //
-// It replaces the lines from "constexpr Range kRanges[] = {" to the "};"
-// that ends them, and leaves the rest of the file as it is. Run it after a
-// change of the rules; tst_charclass then agrees with the table again.
+// It replaces the lines from the "// Made by tools/charclass_table" line
+// before "constexpr Range kRanges[] = {" to the "};" that ends the table,
+// and leaves the rest of the file as it is. Run it after a change of the
+// rules or with a Qt of a newer Unicode; tst_charclass then agrees with the
+// table again.
 #include <QChar>
 #include <QFile>
 #include <QString>
@@ -15,6 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 #include "charclass_qt.h"
 
@@ -88,14 +91,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no table \"constexpr Range kRanges[] = {\" ... \"};\" in %s\n", argv[0], argv[1]);
         return 1;
     }
-    // The line before the table names the character data it was made from.
-    const QString made = QStringLiteral("// Made by tools/charclass_table from the character data of Qt %1.")
-                             .arg(QLatin1String(qVersion()));
-    const qsizetype tableAt =
-        begin > 0 && lines[begin - 1].startsWith(QLatin1String("// Made by tools/charclass_table")) ? begin - 1 : begin;
+    const std::optional<UnicodeVersion> unicode = charclassqt::unicodeVersion(QChar::currentUnicodeVersion());
+    if (!unicode) {
+        std::fprintf(stderr,
+                     "%s: Qt %s has a Unicode version that unicodeVersion() in tools/charclass_qt.h does not "
+                     "name; add it there\n",
+                     argv[0], qVersion());
+        return 1;
+    }
+    // Before the table, the lines that name the character data it was made
+    // from: a comment, and the version charClassUnicodeVersion() returns.
+    const QString version = QStringLiteral("%1.%2").arg(unicode->major).arg(unicode->minor);
+    QStringList table{
+        QStringLiteral("// Made by tools/charclass_table from the character data of Unicode %1.").arg(version),
+        QStringLiteral("constexpr UnicodeVersion kUnicodeVersion{%1, %2};").arg(unicode->major).arg(unicode->minor)};
+    table << tableLines();
+    qsizetype tableAt = begin;
+    while (tableAt > 0 && (lines[tableAt - 1].startsWith(QLatin1String("// Made by tools/charclass_table")) ||
+                           lines[tableAt - 1].startsWith(QLatin1String("constexpr UnicodeVersion kUnicodeVersion"))))
+        --tableAt;
     lines.remove(tableAt, end + 1 - tableAt);
-    QStringList table = tableLines();
-    table.prepend(made);
     for (qsizetype i = 0; i < table.size(); ++i) lines.insert(tableAt + i, table[i]);
 
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {

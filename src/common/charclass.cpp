@@ -16,11 +16,13 @@ struct Range {
 constexpr CharClass B = CharClass::Blank, L = CharClass::Letter, N = CharClass::Number, F = CharClass::Fraction,
                     S = CharClass::Superscript, I = CharClass::Invisible;
 
-// Every character that is not Other, as ranges in ascending order. Written
-// by tools/charclass_table from the rules of tools/charclass_qt.h (see the
+// Every character that is not Other, as ranges in ascending order, and the
+// Unicode version of the character data they come from. Written by
+// tools/charclass_table from the rules of tools/charclass_qt.h (see the
 // README); tst_charclass checks every code point.
 // clang-format off
-// Made by tools/charclass_table from the character data of Qt 6.4.2.
+// Made by tools/charclass_table from the character data of Unicode 14.0.
+constexpr UnicodeVersion kUnicodeVersion{14, 0};
 constexpr Range kRanges[] = {
     {0x0009, 0x000D, B},   {0x0020, 0x0020, B},   {0x0030, 0x0039, N},   {0x0041, 0x005A, L},   {0x0061, 0x007A, L},
     {0x0085, 0x0085, B},   {0x00A0, 0x00A0, B},   {0x00AA, 0x00AA, L},   {0x00AD, 0x00AD, I},   {0x00B2, 0x00B3, S},
@@ -189,6 +191,8 @@ constexpr Range kRanges[] = {
 // clang-format on
 
 }  // namespace
+
+UnicodeVersion charClassUnicodeVersion() { return kUnicodeVersion; }
 
 CharClass charClass(char32_t code) {
     const auto* r = std::upper_bound(std::begin(kRanges), std::end(kRanges), code,

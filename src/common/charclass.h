@@ -4,6 +4,7 @@
 // library's character categories.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <string_view>
 
@@ -34,6 +35,17 @@ enum class CharClass : unsigned char {
 };
 
 CharClass charClass(char32_t code);
+
+// A version of the Unicode standard: 14.0 is {14, 0}.
+struct UnicodeVersion {
+    int major;
+    int minor;
+    friend constexpr auto operator<=>(const UnicodeVersion&, const UnicodeVersion&) = default;
+};
+// The Unicode version of the character data charClass() was made from.
+// Characters assigned in a later version are classed as unassigned code
+// points are.
+UnicodeVersion charClassUnicodeVersion();
 
 // One character of UTF-8 text: its code point and how many bytes it takes.
 struct TextChar {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "charclass_qt.h"
@@ -18,6 +19,7 @@ class TestCharClass : public QObject {
     Q_OBJECT
 private slots:
     void agreesWithQChar();
+    void namesUnicodeVersions();
     void invisibleIsDefaultIgnorable();
     void decodesUtf8_data();
     void decodesUtf8();
@@ -40,6 +42,8 @@ const char* className(CharClass k) {
     return "?";
 }
 
+QString versionText(UnicodeVersion v) { return QStringLiteral("%1.%2").arg(v.major).arg(v.minor); }
+
 struct Span {
     char32_t first;
     char32_t last;
@@ -52,17 +56,30 @@ bool inSpans(char32_t c, std::initializer_list<Span> spans) {
 }  // namespace
 
 // A slip in the table would read a letter as a number or a blank as a sign.
-// The table holds the characters of Unicode 14; those a later Qt knows
-// besides are left out, so that a newer library does not fail the test.
+// The table is checked with the character data it was made from: a Qt of a
+// newer Unicode asks for the table to be written anew, since it would
+// class the characters that came since differently.
 void TestCharClass::agreesWithQChar() {
+    const UnicodeVersion table = charClassUnicodeVersion();
+    const std::optional<UnicodeVersion> qt = charclassqt::unicodeVersion(QChar::currentUnicodeVersion());
+    if (!qt || *qt > table) {
+        const QString data = qt ? QStringLiteral("Unicode ") + versionText(*qt) : QStringLiteral("a newer Unicode");
+        QFAIL(qPrintable(QStringLiteral("The table is of Unicode %1, this Qt's character data of %2. "
+                                        "Write the table anew: %3")
+                             .arg(versionText(table), data, QStringLiteral(QUORVIL_CHARCLASS_COMMAND))));
+    }
+    QVERIFY2(*qt == table, qPrintable(QStringLiteral("The table is of Unicode %1, this Qt's character data of the "
+                                                     "older Unicode %2: check it with a Qt of Unicode %1")
+                                          .arg(versionText(table), versionText(*qt))));
     int wrong = 0;
     QString first;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (QChar::unicodeVersion(c) > QChar::Unicode_14_0) continue;
         if (charClass(c) == charclassqt::qtCharClass(c)) continue;
         if (wrong++ == 0) first = hex(c);
     }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 code points differ, the first %2").arg(wrong).arg(first)));
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 code points differ, the first %2; write the table anew: %3")
+                                        .arg(wrong)
+                                        .arg(first, QStringLiteral(QUORVIL_CHARCLASS_COMMAND))));
     // What the readers rely on.
     QCOMPARE(charClass(U'\u3000'), CharClass::Blank);
     QCOMPARE(charClass(U'\u00A0'), CharClass::Blank);
@@ -72,6 +89,24 @@ void TestCharClass::agreesWithQChar() {
     QCOMPARE(charClass(U'\u2212'), CharClass::Other);
     QCOMPARE(charClass(U'²'), CharClass::Superscript);
     QCOMPARE(charClass(U'\u2082'), CharClass::Superscript);
+}
+
+// Qt names a Unicode version by an enumerator, and each later Qt adds one;
+// the versions this Qt lacks are looked for in a Qt that has them.
+void TestCharClass::namesUnicodeVersions() {
+    struct LaterQChar {
+        enum UnicodeVersion { Unicode_13_0, Unicode_14_0, Unicode_15_0, Unicode_15_1, Unicode_16_0, Unicode_99_0 };
+    };
+    const auto named = [](LaterQChar::UnicodeVersion v, UnicodeVersion expected) {
+        const std::optional<UnicodeVersion> got = charclassqt::unicodeVersion<LaterQChar>(v);
+        return got && *got == expected;
+    };
+    QVERIFY(named(LaterQChar::Unicode_14_0, {14, 0}));
+    QVERIFY(named(LaterQChar::Unicode_15_0, {15, 0}));
+    QVERIFY(named(LaterQChar::Unicode_15_1, {15, 1}));
+    QVERIFY(named(LaterQChar::Unicode_16_0, {16, 0}));
+    QVERIFY(!charclassqt::unicodeVersion<LaterQChar>(LaterQChar::Unicode_99_0));
+    QVERIFY(charclassqt::unicodeVersion(QChar::Unicode_14_0) == (UnicodeVersion{14, 0}));
 }
 
 // What shows nothing is dropped before reading: every code point Unicode
