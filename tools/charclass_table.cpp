@@ -2,14 +2,15 @@
 // anew from the character data of the Qt it is built with, by the rules of
 // charclass_qt.h, with the Unicode version of that data beside it:
 //
-//     cmake --build build --target charclass_table
-//     build/charclass_table src/common/charclass.cpp
+//     cmake -S . -B build-dev -G Ninja -DCMAKE_BUILD_TYPE=Debug
+//     cmake --build build-dev --target charclass_table
+//     build-dev/charclass_table src/common/charclass.cpp
 //
 // It replaces the lines from the "// Made by tools/charclass_table" line
 // before "constexpr Range kRanges[] = {" to the "};" that ends the table,
 // and leaves the rest of the file as it is. Run it after a change of the
 // rules or with a Qt of a newer Unicode; tst_charclass then agrees with the
-// table again.
+// table again, and tst_charclass_table finds the file as it writes it.
 #include <QChar>
 #include <QFile>
 #include <QString>

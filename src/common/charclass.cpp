@@ -19,7 +19,8 @@ constexpr CharClass B = CharClass::Blank, L = CharClass::Letter, N = CharClass::
 // Every character that is not Other, as ranges in ascending order, and the
 // Unicode version of the character data they come from. Written by
 // tools/charclass_table from the rules of tools/charclass_qt.h (see the
-// README); tst_charclass checks every code point.
+// README); tst_charclass checks every code point, and tst_charclass_table
+// that the tool writes the file as it stands.
 // clang-format off
 // Made by tools/charclass_table from the character data of Unicode 14.0.
 constexpr UnicodeVersion kUnicodeVersion{14, 0};
