@@ -21,6 +21,8 @@ inline QString plain(double v) { return QString::fromStdString(plainText(v)); }
 inline QString single(float v) { return QString::fromStdString(plainTextSingle(v)); }
 
 // A number written plainly into a box that then formats itself with `p`.
-inline QString shown(double v, Pattern p) { return QString::fromStdString(reformat(plainText(v), p)); }
+inline QString shown(double v, Pattern p) {
+    return QString::fromStdString(formatted(plainText(v), p).value_or(std::string()));
+}
 
 }  // namespace quorvil::test

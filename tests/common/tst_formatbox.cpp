@@ -154,12 +154,12 @@ void TestFormatBox::formatBoxFormatsTypingWhenTheUserIsDone() {
     // keyboard, and so does one of the very text the user typed.
     typeAnew();
     showText(box, QStringLiteral("1"));
-    QCOMPARE(box->text(), QString::fromStdString(reformat("1", Pattern(pattern))));
+    QCOMPARE(box->text(), QString::fromStdString(formatPattern(1, Pattern(pattern))));
     typeAnew();
     showText(box, typed);
     QCOMPARE(box->text(), shown);
     showText(box, QStringLiteral("1"));
-    QCOMPARE(box->text(), QString::fromStdString(reformat("1", Pattern(pattern))));
+    QCOMPARE(box->text(), QString::fromStdString(formatPattern(1, Pattern(pattern))));
 }
 
 // What a screen reader sets, in each way it may, stays as it set it; a

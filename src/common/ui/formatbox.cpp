@@ -56,11 +56,7 @@ void FormatBox::focusOutEvent(QFocusEvent* event) {
 
 void FormatBox::reformatText() {
     const QString now = text();
-    // A text that is no number stays as it is, to the character: through
-    // UTF-8 and back it would lose a leading byte-order mark.
-    const std::optional<std::string> number = formatted(now.toStdString(), pattern_);
-    if (!number) return;
-    const QString shown = QString::fromStdString(*number);
+    const QString shown = inPattern(now, pattern_);
     if (shown == now) return;
     // Formatting keeps whose number it is: it is no write of the program
     // (showText), so what the user typed stays the user's, which a press
@@ -68,6 +64,13 @@ void FormatBox::reformatText() {
     formatting_ = true;
     setText(shown);
     formatting_ = false;
+}
+
+QString inPattern(const QString& text, Pattern pattern) {
+    // A text that is no number stays as it is, to the character: through
+    // UTF-8 and back it would lose a leading byte-order mark.
+    const std::optional<std::string> number = formatted(text.toStdString(), pattern);
+    return number ? QString::fromStdString(*number) : text;
 }
 
 void writeText(QLineEdit* box, const QString& text) {

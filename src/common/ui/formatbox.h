@@ -66,6 +66,10 @@ private:
     QString typedText_;
 };
 
+// What a self-formatting box of `pattern` shows for `text`: a number in the
+// pattern (formatted()); any other text as it is, to the character.
+QString inPattern(const QString& text, Pattern pattern);
+
 // Sets a box's text as the program writes it: a self-formatting box formats
 // it at once (FormatBox::write), any other box shows it as it is.
 void writeText(QLineEdit* box, const QString& text);

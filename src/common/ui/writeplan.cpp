@@ -88,7 +88,7 @@ std::optional<QString> WritePlan::shownText(const QLineEdit* box) const {
         if (it->first != box) continue;
         if (!it->second) return std::nullopt;
         const auto* f = qobject_cast<const FormatBox*>(box);
-        return f ? QString::fromStdString(reformat(it->second->toStdString(), f->pattern())) : *it->second;
+        return f ? inPattern(*it->second, f->pattern()) : *it->second;
     }
     return boxText(box);
 }

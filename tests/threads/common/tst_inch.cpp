@@ -13,7 +13,7 @@ using namespace quorvil::inch;
 // What a "0.000" box shows for a value written as plain text.
 static QString shown3(std::optional<double> v) {
     if (!v) return QStringLiteral("none");
-    return QString::fromStdString(reformat(plainText(*v), Pattern::Fixed3));
+    return QString::fromStdString(formatted(plainText(*v), Pattern::Fixed3).value());
 }
 
 class TestInch : public QObject {
@@ -233,7 +233,7 @@ void TestInch::majorAllowances() {
     QFETCH(QString, noGoLength);
     QCOMPARE(shown3(goMajorDiameterMm(25.400 / kMillimetresPerInch, n)), goMajor);
     QCOMPARE(shown3(majorToleranceMm(n)), tolerance);
-    auto whole = [](double v) { return QString::fromStdString(reformat(plainText(v), Pattern::Fixed0)); };
+    auto whole = [](double v) { return QString::fromStdString(formatted(plainText(v), Pattern::Fixed0).value()); };
     QCOMPARE(whole(goThreadLengthMm(n)), goLength);
     QCOMPARE(whole(noGoThreadLengthMm(n)), noGoLength);
 }

@@ -10,7 +10,7 @@ using namespace quorvil;
 
 // What a result box of the three-wire calculator shows for a value: the plain
 // number text, re-formatted with three decimals.
-static QString shown(double v) { return QString::fromStdString(reformat(plainText(v), Pattern::Fixed3)); }
+static QString shown(double v) { return QString::fromStdString(formatted(plainText(v), Pattern::Fixed3).value()); }
 
 class TestThreeWire : public QObject {
     Q_OBJECT
@@ -118,7 +118,7 @@ void TestThreeWire::standardWires() {
         QVERIFY(v);
         QVERIFY2(*v > previous, w.data());
         // Each item is its own three-decimal text.
-        QCOMPARE(reformat(w, Pattern::Fixed3), std::string(w));
+        QCOMPARE(formatted(w, Pattern::Fixed3), std::string(w));
         previous = *v;
     }
 }

@@ -126,7 +126,7 @@ void TestMetric60::workedExamples() {
     QFETCH(InternalClass, internal);
     QFETCH(QStringList, shown);
     const Results r = compute(d, P, external, internal);
-    const auto hash3 = [](double v) { return QString::fromStdString(reformat(plainText(v), Pattern::Hash3)); };
+    const auto hash3 = [](double v) { return QString::fromStdString(formatted(plainText(v), Pattern::Hash3).value()); };
     QMap<QString, QString> got{
         {"es", hash3(r.es)},
         {"majorLower", hash3(r.majorLower)},
@@ -134,8 +134,9 @@ void TestMetric60::workedExamples() {
         {"pitchLower", hash3(r.pitchLower)},
         {"minor", hash3(r.minor)},
         // 6H shows its tolerance as the single-precision value.
-        {"TD2", internal == InternalClass::c6H ? QString::fromStdString(reformat(plainTextSingle(r.S), Pattern::Hash3))
-                                               : hash3(r.TD2)},
+        {"TD2", internal == InternalClass::c6H
+                    ? QString::fromStdString(formatted(plainTextSingle(r.S), Pattern::Hash3).value())
+                    : hash3(r.TD2)},
         {"TD1", hash3(r.TD1)},
         {"tapDrill", hash3(r.tapping.tapDrill)},
         {"drillDepth", hash3(r.tapping.drillDepth)},

@@ -177,7 +177,9 @@ void TestWorm::workedExamples() {
     const auto r = wormDimensions(d1, m, z1);
     QVERIFY(r);
     const auto plain = [](float v) { return QString::fromStdString(signedTextSingle(v)); };
-    const auto fixed2 = [](float v) { return QString::fromStdString(reformat(signedTextSingle(v), Pattern::Fixed2)); };
+    const auto fixed2 = [](float v) {
+        return QString::fromStdString(formatted(signedTextSingle(v), Pattern::Fixed2).value());
+    };
     QMap<QString, QString> got{
         {"q", plain(r->diameterQuotient)},
         {"lead", QString::fromStdString(signedText(r->leadAngle.degrees) + " " + signedText(r->leadAngle.minutes) +

@@ -251,7 +251,7 @@ void TestTrapFamily::singlePrecisionPath() {
     // precision, but its float has a seven-digit text ending in 5.
     const SingleResults r = computeSingle(130, 7, kExternal7e, kInternal8H);
     const QString text = QString::fromStdString(signedTextSingle(r.noGoMajor));
-    QCOMPARE(QString::fromStdString(reformat(text.toStdString(), Pattern::Hash3)), "128.625");
+    QCOMPARE(formatted(text.toStdString(), Pattern::Hash3), std::string("128.625"));
     QVERIFY(text.endsWith(QLatin1Char('5')));
     QCOMPARE(QString::fromStdString(formatPattern(b(130, 7).noGoMajor, Pattern::Hash3)), "128.624");
 }
