@@ -16,16 +16,18 @@ std::optional<double> millimetresOfInches(double inches);
 // works in single precision: the inch value and its product with 25.4
 // (taken in double precision) are each reduced to the nearest single, so
 // 0.0025 inch is .0635 mm, not the .06349999 of a product of two singles.
-// It reads the leading number leniently, and text that holds no number
-// ("abc", "-", nothing) reads as 0, as the converter has always shown it.
+// It reads the leading number of a box of inches, and text that holds no
+// digit ("abc", "-", nothing) reads as 0, as the converter has always shown
+// it.
 struct InchTextConversion {
     std::optional<float> millimetres;  // none exactly when there is a fault
     // Why the text gives no millimetres: any fault of its leading number
     // (leadingFault: a fraction "½", a minus sign U+2212, full-width digits,
-    // a comma, a blank inside the number, "1..5"), or TooLarge, also for
-    // inches beyond the single range or millimetres of
-    // kLargestConvertedMillimetres or more. Never Empty or NotANumber: those
-    // read as 0.
+    // a comma, a blank inside the number, "1..5", a unit other than inches
+    // "3.5mm"), NotANumber for a text that holds a digit but does not begin
+    // with a number ("M8"), or TooLarge, also for inches beyond the single
+    // range or millimetres of kLargestConvertedMillimetres or more. Never
+    // Empty.
     ReadFault fault = ReadFault::None;
 };
 InchTextConversion convertInchText(std::string_view text);

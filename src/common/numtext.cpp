@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/charclass.h"
+#include "common/unitwords.h"
 
 namespace quorvil {
 
@@ -190,14 +191,19 @@ bool isLineDigit(CharClass k) { return k == CharClass::Number || k == CharClass:
 // (U+2010, U+2011), the figure, en and em dashes (U+2012 to U+2014).
 bool isDash(char32_t c) { return c >= U'\u2010' && c <= U'\u2014'; }
 
-// Signs that stand for a point, plus or minus in a number written in other
-// signs than ASCII: full-width (U+FF0E, U+FF0B, U+FF0D), the minus sign of
-// typeset and pasted text (U+2212), small forms (U+FE62, U+FE63), and a
-// dash in place of a minus.
-bool isOtherNumberSign(char32_t c) {
-    return c == U'\uFF0E' || c == U'\uFF0B' || c == U'\uFF0D' || c == U'\u2212' || c == U'\uFE62' || c == U'\uFE63' ||
-           isDash(c);
+// A plus or minus sign in other signs than ASCII: full-width (U+FF0B,
+// U+FF0D), the minus sign of typeset and pasted text (U+2212), small forms
+// (U+FE62, U+FE63), and a dash in place of a minus.
+bool isOtherSign(char32_t c) {
+    return c == U'\uFF0B' || c == U'\uFF0D' || c == U'\u2212' || c == U'\uFE62' || c == U'\uFE63' || isDash(c);
 }
+
+// Signs that stand for a point, plus or minus in a number written in other
+// signs than ASCII: the full-width point (U+FF0E) and the signs above.
+bool isOtherNumberSign(char32_t c) { return c == U'\uFF0E' || isOtherSign(c); }
+
+// A plus or minus sign of any writing, or a dash.
+bool isAnySign(char32_t c) { return c == U'+' || c == U'-' || isOtherSign(c); }
 
 // "," and its full-width form (U+FF0C): a thousands comma or a decimal one.
 bool isComma(char32_t c) { return c == U',' || c == U'\uFF0C'; }
@@ -210,11 +216,22 @@ bool isOtherPoint(char32_t c) {
     return c == U'\u3002' || c == U'\u00B7' || c == U'\u0387' || c == U'\u30FB' || c == U'\uFF65' || c == U'\u066B';
 }
 
-// A sign that goes on with the number it stands right after: a plus or
-// minus sign or a point ("5-", "1.5."). In other writings ("5．", "5−",
-// "5·") they are faults of their own, told before (OtherSigns,
-// DecimalComma).
-bool continuesNumber(char32_t c) { return c == U'+' || c == U'-' || c == U'.'; }
+// What goes on with the number it stands right after: a plus or minus sign
+// of any writing or a dash ("5-", "5–": after the number no sign of its
+// own, and no minus to write in ASCII either), a point ("1.5."), an
+// ellipsis ("1.5…", the two-dot leader, the midline ellipsis of Chinese
+// text). A full-width point ("5．") is a fault of its own, told before
+// (OtherSigns).
+bool continuesNumber(char32_t c) {
+    return isAnySign(c) || c == U'.' || c == U'\u2025' || c == U'\u2026' || c == U'\u22EF';
+}
+
+// Letters that stand for digits where a user's finger slipped: O and o for
+// 0, l and I for 1, and the Greek and Cyrillic O.
+bool looksLikeDigit(char32_t c) {
+    return c == U'O' || c == U'o' || c == U'l' || c == U'I' || c == U'\u039F' || c == U'\u03BF' || c == U'\u041E' ||
+           c == U'\u043E';
+}
 
 // A fraction's slash: ASCII, full-width, the fraction and division slashes.
 bool isSlash(char32_t c) { return c == U'/' || c == U'\uFF0F' || c == U'\u2044' || c == U'\u2215'; }
@@ -275,18 +292,73 @@ bool blankBeforeNumber(std::string_view core) {
     return false;
 }
 
+// True when `pred` holds for a character of `s` that is no sign after the
+// number (isOtherSign at or after byte `n` > 0): after the number a dash or
+// a minus of another writing goes on with it (continuesNumber), and its
+// note should not ask for the ASCII sign that is refused there again.
+template <typename Pred>
+bool anyBeforeSigns(std::string_view s, std::size_t n, Pred pred) {
+    for (std::size_t i = 0; i < s.size();) {
+        const TextChar c = charAt(s, i);
+        if (pred(c.code) && !(n > 0 && i >= n && isOtherSign(c.code))) return true;
+        i += c.size;
+    }
+    return false;
+}
+
+// What stands right after the leading number (`n` bytes of `core`, n > 0)
+// that a user reads as part of it: a sign, a point or an ellipsis; an
+// exponent begun and not finished ("1e", "1e-", "5E+", "1ee3"); a letter
+// and a digit ("1O0", "10x1.5"); where no unit is spelled there, letters
+// that stand for digits ("1O", "1OO", "1l") or a single letter ("8M",
+// "1k", "2x"); after blanks, a sign that ends the text ("5 -").
+bool goesOn(std::string_view core, std::size_t n) {
+    if (n >= core.size()) return false;
+    const TextChar next = charAt(core, n);
+    if (continuesNumber(next.code)) return true;
+    const std::size_t after = n + next.size;
+    if (charClass(next.code) == CharClass::Letter && after < core.size() && isLineDigit(classAt(core, after)))
+        return true;
+    const std::string_view number = core.substr(0, n);
+    const bool exponent = number.find_first_of("eE") != std::string_view::npos;
+    if (!exponent && (next.code == U'e' || next.code == U'E')) {
+        std::size_t j = n;
+        while (j < core.size() && (core[j] == 'e' || core[j] == 'E')) ++j;
+        if (j == core.size()) return true;
+        const TextChar c = charAt(core, j);
+        if (charClass(c.code) == CharClass::Blank || isAnySign(c.code) || c.code == U'.' || isNumber(c.code))
+            return true;
+    }
+    if (isAlphabetLetter(next.code) && !unitWordAt(core, n)) {
+        std::size_t end = n;
+        bool lookalikes = true;
+        while (end < core.size() && isAlphabetLetter(charAt(core, end).code)) {
+            lookalikes = lookalikes && looksLikeDigit(charAt(core, end).code);
+            end += charAt(core, end).size;
+        }
+        if (lookalikes || end == after) return true;
+    }
+    const std::size_t j = skipBlanks(core, n);
+    if (j > n && j < core.size()) {
+        const TextChar c = charAt(core, j);
+        if (isAnySign(c.code) && j + c.size == core.size()) return true;
+    }
+    return false;
+}
+
 // The fault of reading `core` (no blanks at either end) whose leading number
 // is `n` bytes, the first that applies, before the strict reading asks for
-// the number alone. None when the leading number can be taken.
+// the number alone and the lenient one for the box's unit. None when the
+// leading number can be taken.
 ReadFault fault(std::string_view core, std::size_t n) {
     if (core.empty()) return ReadFault::Empty;
     const std::string_view part = numberPart(core, n);
-    // Without a sign of a number before the first letter ("abc", "-", ",")
-    // the text holds no number to name a fault of.
+    // Without a sign of a number before the first letter ("abc", "-", ",",
+    // "M8") the text holds no number to name a fault of.
     if (!anyChar(part, 0, isNumber)) return ReadFault::NotANumber;
     // A digit of another script or a full-width one reads as the ASCII digit
     // the note asks for; a raised one ("5²") does not: it says "请输入数字".
-    if (anyChar(part, 0, [](char32_t c) {
+    if (anyBeforeSigns(part, n, [](char32_t c) {
             return (charClass(c) == CharClass::Number && !(c >= U'0' && c <= U'9')) || isOtherNumberSign(c);
         }))
         return ReadFault::OtherSigns;
@@ -298,16 +370,7 @@ ReadFault fault(std::string_view core, std::size_t n) {
     // Any digit left after the leading number continues it ("1..5",
     // "1'000", "20°30", "5²"): the number is more than what is read.
     if (anyChar(part, n, isNumber)) return ReadFault::Continued;
-    // So does, right after the number, a plus or minus sign or a point
-    // ("5-", "1.5."), or a single letter and a digit: "1O0" with the letter
-    // O for a zero, "10x1.5". A unit ("3.5mm", "6tpi") is no digit's.
-    if (n > 0 && n < core.size()) {
-        const TextChar next = charAt(core, n);
-        if (continuesNumber(next.code)) return ReadFault::Continued;
-        const std::size_t after = n + next.size;
-        if (charClass(next.code) == CharClass::Letter && after < core.size() && isLineDigit(classAt(core, after)))
-            return ReadFault::Continued;
-    }
+    if (n > 0 && goesOn(core, n)) return ReadFault::Continued;
     if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
     return ReadFault::None;
 }
@@ -323,10 +386,20 @@ ReadFault strictFault(std::string_view text) {
     return n == core.size() ? ReadFault::None : ReadFault::NotANumber;
 }
 
-ReadFault leadingFault(std::string_view text) {
+ReadFault leadingFault(std::string_view text, Unit unit) {
     const std::string shown = visible(text);
     const std::string_view core = trimmed(shown);
-    return fault(core, scanNumber(core));
+    const std::size_t n = scanNumber(core);
+    const ReadFault f = fault(core, n);
+    if (f != ReadFault::None) return f;
+    // After the number and any blanks, the box's own unit, or words that
+    // name none; a unit of another size or kind would be read as the box's.
+    const std::size_t at = skipBlanks(core, n);
+    if (at < core.size()) {
+        const std::optional<UnitWord> word = unitWordAt(core, at);
+        if (word && word->unit != unit) return ReadFault::WrongUnit;
+    }
+    return ReadFault::None;
 }
 
 namespace {
@@ -428,8 +501,6 @@ std::optional<std::string> formatted(std::string_view text, Pattern p) {
     if (auto v = readStrict(text)) return formatPattern(*v, p);
     return std::nullopt;
 }
-
-std::string reformat(std::string_view text, Pattern p) { return formatted(text, p).value_or(std::string(text)); }
 
 double shownAs(double v, Pattern p) {
     if (const std::optional<double> shown = readStrict(formatPattern(v, p))) return *shown;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/unitwords.h"
+
 namespace quorvil {
 
 // A blank is any character the GUI library takes for one: " ", a tab, the
@@ -45,14 +47,12 @@ std::optional<double> readLeadingNumber(std::string_view text);
 // a box. A number is never cut short: after the leading number come, at
 // most, blanks and then a unit or words. The faults are looked for in the
 // text's number part, its beginning up to the first letter after the
-// leading number ("12" of "12mm", "1-1/2" whole; an exponent's "e" belongs
-// to the number, "1e" is 1 and the unit "e"). What follows a letter is a
-// unit's ("5mm²", "7.85g/cm3"), unless a single letter right after the
-// number is followed by a digit ("1O0", "10x1.5": Continued). Characters are
-// told apart by their class
-// (charclass.h), so every script's digits and blanks count. A number part
-// without any sign of a number ("abc", "-") is NotANumber. When several
-// faults apply, the first listed wins, for both readings alike.
+// leading number ("12" of "12mm", "1-1/2" whole). What follows a letter is
+// a unit's ("5mm²", "7.85g/cm3"), unless what comes right after the number
+// is read as part of it (Continued). Characters are told apart by their
+// class (charclass.h), so every script's digits and blanks count. A number
+// part without any sign of a number ("abc", "-", "M8") is NotANumber. When
+// several faults apply, the first listed wins, for both readings alike.
 enum class ReadFault {
     None,            // the text gives a number
     Empty,           // nothing but blanks
@@ -61,7 +61,9 @@ enum class ReadFault {
     OtherSigns,      // a digit other than ASCII (full-width "１２", another
                      // script's, a circled digit), or a full-width point,
                      // plus or minus, the minus sign U+2212 of pasted text
-                     // ("−5"), or a dash typed for a minus ("–5")
+                     // ("−5"), or a dash typed for a minus ("–5"); after the
+                     // number a minus or plus of any writing is no sign of
+                     // the number's but goes on with it (Continued)
     ThousandsComma,  // commas that group thousands ("2,000", "1,000.5"):
                      // "," or "，", each with exactly three digits after
                      // it, one to three digits (not 0 first) before the first
@@ -73,12 +75,22 @@ enum class ReadFault {
                      // a fraction sign ("½", "1½")
     InnerBlank,      // anywhere in the text, a blank before a digit, or
                      // before "." and a digit ("1 000", "10 x 1.5", "5mm 2")
-    Continued,       // a digit after the leading number that reading would
-                     // drop ("1..5", "1.2.3", "0.0.1", "1'000", "20°30",
-                     // a raised "5²"); right after it, a plus or minus sign
-                     // or a point ("5-", "1.5."), or a letter and a digit
-                     // ("1O0", "10x1.5"); a direction override or isolate
-                     // before the digits
+    Continued,       // what a user reads as part of the number, which
+                     // reading would drop: a digit after the leading number
+                     // ("1..5", "1.2.3", "1'000", "20°30", a raised "5²");
+                     // right after it, a plus or minus sign of any writing,
+                     // a dash, a point or an ellipsis ("5-", "5–", "1.5.",
+                     // "1.5…"), an exponent begun and not finished ("1e",
+                     // "1e-", "1ee3"), letters that stand for digits ("1O",
+                     // "1OO", "1l"), a single letter that names no unit
+                     // ("8M", "1k", "2x"), a letter and a digit ("1O0",
+                     // "10x1.5"); after blanks, a sign that ends the text
+                     // ("5 -"); a direction override or isolate before the
+                     // digits
+    WrongUnit,       // a unit of another size or kind than the box's own
+                     // after the number (leadingFault only: "2.5mm" in an
+                     // inch box, "20°" in a millimetre box, any unit in a
+                     // count)
     TooLarge,        // a number beyond the double range ("1e400")
 };
 
@@ -87,12 +99,13 @@ enum class ReadFault {
 // as a lenient box does ("3/4" is a fraction in both); after them, anything
 // after the number is NotANumber.
 ReadFault strictFault(std::string_view text);
-// The fault of reading the leading number: None exactly when
-// readLeadingNumber gives a finite number that nothing a user reads as part
-// of it follows. A unit or letters after the number ("3.5mm", "7.85g/cm3",
-// "3.5 mm", "6tpi"), signs that are no part of a number ("20°", 5" for
-// inches) and blanks at either end are no fault.
-ReadFault leadingFault(std::string_view text);
+// The fault of reading the leading number of a box that asks for `unit`:
+// None exactly when readLeadingNumber gives a finite number that nothing a
+// user reads as part of it follows, and no unit but the box's own. The
+// box's unit ("3.5mm", "3.5 mm" in a millimetre box, `5"` in an inch box,
+// "6tpi"), words that name no unit ("12abc"), and blanks at either end are
+// no fault.
+ReadFault leadingFault(std::string_view text, Unit unit);
 
 // True when the number the text begins with (after blanks) has a digit
 // other than 0 before its exponent and no minus sign: the user typed a
@@ -168,9 +181,6 @@ std::string formatPattern(double v, Pattern p);
 // The number of a text in the pattern, when the text reads strictly as a
 // number; no text otherwise.
 std::optional<std::string> formatted(std::string_view text, Pattern p);
-// What a self-formatting box makes of a text: formatted(), otherwise the
-// text unchanged.
-std::string reformat(std::string_view text, Pattern p);
 
 // The number a self-formatting box shows for `v`, as a later step that reads
 // the box back gets it: the value in the pattern (formatPattern), read as a

@@ -179,7 +179,7 @@ std::optional<double> diameter(Inputs& v, QComboBox* c) {
         v.refuse(c, notes::pickSize());
         return std::nullopt;
     }
-    return v.leadingPositive(c);
+    return v.leadingPositive(c, Unit::Millimetre);
 }
 
 }  // namespace
@@ -195,11 +195,11 @@ void Form14::Command1_Click() {
               txtA25},
              Held::Single);
     const auto meanDiameter = diameter(v, txtCombo1), wire = diameter(v, txtCombo2);
-    const auto shearModulus = v.leadingPositive(txtA10);
-    const auto installed = v.leadingPositive(txtA12), minLoad = v.leading(txtA13);
+    const auto shearModulus = v.leadingPositive(txtA10, Unit::Gigapascal);
+    const auto installed = v.leadingPositive(txtA12, Unit::Millimetre), minLoad = v.leading(txtA13, Unit::Newton);
     if (minLoad) v.require(*minLoad >= 0, txtA13, notes::notNegative());
-    const auto maxLoad = v.leadingPositive(txtA14);
-    const auto stroke = v.leadingPositive(txtA21);
+    const auto maxLoad = v.leadingPositive(txtA14, Unit::Newton);
+    const auto stroke = v.leadingPositive(txtA21, Unit::Millimetre);
     if (!v.ok()) return;
     const SpringInput in{float(*wire),    float(*meanDiameter), float(*installed),   float(*stroke),
                          float(*minLoad), float(*maxLoad),      float(*shearModulus)};

@@ -131,9 +131,11 @@ void Form17::Command3_Click() { Frame2->clear(); }
 // left empty (the wide bore's diameter and depth together).
 void Form17::CommandM_Click() {
     Inputs v({txtt37}, Held::Single);
-    const auto D = v.leading(txtT30);
-    const auto [d1, l1] = readSection(v, txtT31, txtt35);
-    const auto d2 = v.leadingOrZero(txtT32), L = v.leading(txtt36), rho = v.leadingPositive(txtT34);
+    const Unit u = lengthUnitOf(Op203);
+    const auto D = v.leading(txtT30, u);
+    const auto [d1, l1] = readSection(v, txtT31, txtt35, u);
+    const auto d2 = v.leadingOrZero(txtT32, u), L = v.leading(txtt36, u);
+    const auto rho = v.leadingPositive(txtT34, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtt37, weight::sleeveWeight({*D, *d1, *d2, *l1, *L, *rho}, unitOf(Op203)));
 }
@@ -146,9 +148,10 @@ void Form17::Command6_Click() {
 // The flats cut the disc only when 0 < s <= D.
 void Form17::Command7_Click() {
     Inputs v({txtt54}, Held::Single);
-    const auto t = v.leading(txtt50), s = v.leadingPositive(txtt51), D = v.leadingPositive(txtt52);
+    const Unit u = lengthUnitOf(OpK);
+    const auto t = v.leading(txtt50, u), s = v.leadingPositive(txtt51, u), D = v.leadingPositive(txtt52, u);
     if (s && D) v.require(*s <= *D, txtt51, notes::overDiameter());
-    const auto rho = v.leadingPositive(txtt53);
+    const auto rho = v.leadingPositive(txtt53, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtt54, weight::flattedDiscWeight({*t, *s, *D, *rho}, unitOf(OpK)));
 }
@@ -163,11 +166,12 @@ void Form17::Command5_Click() {
 // diameter and length together, the counterbore's diameter and depth).
 void Form17::Command9_Click() {
     Inputs v({txtt71}, Held::Single);
-    const auto [D1, l1] = readSection(v, txtt60, txtt67);
-    const auto [d1, b1] = readSection(v, txtt61, txtt66);
-    const auto [D2, l2] = readSection(v, txtt62, txtt68);
-    const auto d2 = v.leadingOrZero(txtt64), D3 = v.leading(txtt65), L = v.leading(txtt69);
-    const auto rho = v.leadingPositive(txtt70);
+    const Unit u = lengthUnitOf(Op304);
+    const auto [D1, l1] = readSection(v, txtt60, txtt67, u);
+    const auto [d1, b1] = readSection(v, txtt61, txtt66, u);
+    const auto [D2, l2] = readSection(v, txtt62, txtt68, u);
+    const auto d2 = v.leadingOrZero(txtt64, u), D3 = v.leading(txtt65, u), L = v.leading(txtt69, u);
+    const auto rho = v.leadingPositive(txtt70, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtt71,
                weight::steppedBoreShaftWeight({*D1, *d1, *D2, *d2, *D3, *b1, *l1, *l2, *L, *rho}, unitOf(Op304)));

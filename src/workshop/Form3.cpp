@@ -281,7 +281,7 @@ namespace {
 void showBarWeight(weight::Bar bar, const std::array<QRadioButton*, 4>& material, QLineEdit* size, QLineEdit* length,
                    QLineEdit* result) {
     Inputs v({result});
-    const auto a = v.leading(size), L = v.leading(length);
+    const auto a = v.leading(size, Unit::Millimetre), L = v.leading(length, Unit::Millimetre);
     if (!v.ok()) return;
     showWeight(v, result, weight::barWeight(bar, materialOf(material), *a, *L));
 }
@@ -293,7 +293,8 @@ void Form3::Command1_Click() { showBarWeight(weight::Bar::Hexagon, hexagonMateri
 
 void Form3::Command123_Click() {
     Inputs v({txtqzv41}, Held::Single);
-    const auto D = v.leading(txtqzv11), d = v.leading(txtqzv21), L = v.leading(txtqzv31);
+    const Unit mm = Unit::Millimetre;
+    const auto D = v.leading(txtqzv11, mm), d = v.leading(txtqzv21, mm), L = v.leading(txtqzv31, mm);
     if (!v.ok()) return;
     showWeight(v, txtqzv41, weight::tubeWeight(materialOf(tubeMaterial), *D, *d, *L));
 }
@@ -305,7 +306,8 @@ void Form3::Command456_Click() {
 
 void Form3::Command2_Click() {
     Inputs v({txtq13});
-    const auto L = v.leading(txtq10), B = v.leading(txtq11), T = v.leading(txtq12);
+    const Unit mm = Unit::Millimetre;
+    const auto L = v.leading(txtq10, mm), B = v.leading(txtq11, mm), T = v.leading(txtq12, mm);
     if (!v.ok()) return;
     showWeight(v, txtq13, weight::plateWeight(materialOf(plateMaterial), *L, *B, *T));
 }
@@ -371,10 +373,11 @@ void Form3::buildTurnedParts12(QWidget* page) {
 
 void Form3::Commandwg_Click() {
     Inputs v({txtwg8}, Held::Single);
-    const auto [D1, l1] = readSection(v, txtwg2, txtwg1);
-    const auto [d1, h1] = readSection(v, txtwg3, txtwg6);
-    const auto d2 = v.leadingOrZero(txtwg4), D2 = v.leading(txtwg5), L = v.leading(txtwg7);
-    const auto rho = v.leadingPositive(txtwg9);
+    const Unit u = lengthUnitOf(Option22);
+    const auto [D1, l1] = readSection(v, txtwg2, txtwg1, u);
+    const auto [d1, h1] = readSection(v, txtwg3, txtwg6, u);
+    const auto d2 = v.leadingOrZero(txtwg4, u), D2 = v.leading(txtwg5, u), L = v.leading(txtwg7, u);
+    const auto rho = v.leadingPositive(txtwg9, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtwg8, weight::twoBoreTurnedWeight({*l1, *D1, *d1, *d2, *D2, *h1, *L, *rho}, unitOf(Option22)));
 }
@@ -387,10 +390,11 @@ void Form3::Commandwg1_Click() {
 
 void Form3::Commandwg2_Click() {
     Inputs v({txtwg18}, Held::Single);
-    const auto [DA, lA] = readSection(v, txtwg13, txtwg11);
-    const auto [DC, lC] = readSection(v, txtwg16, txtwg12);
-    const auto d = v.leadingOrZero(txtwg14), DB = v.leading(txtwg15), L = v.leading(txtwg17);
-    const auto rho = v.leadingPositive(txtwg19);
+    const Unit u = lengthUnitOf(Option24);
+    const auto [DA, lA] = readSection(v, txtwg13, txtwg11, u);
+    const auto [DC, lC] = readSection(v, txtwg16, txtwg12, u);
+    const auto d = v.leadingOrZero(txtwg14, u), DB = v.leading(txtwg15, u), L = v.leading(txtwg17, u);
+    const auto rho = v.leadingPositive(txtwg19, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtwg18, weight::threeSectionTurnedWeight({*lA, *lC, *DA, *d, *DB, *DC, *L, *rho}, unitOf(Option24)));
 }
@@ -451,9 +455,10 @@ void Form3::buildTurnedParts34(QWidget* page) {
 
 void Form3::Commandwg0_Click() {
     Inputs v({txtwg08}, Held::Single);
-    const auto [D1, l1] = readSection(v, txtwg02, txtwg01);
-    const auto d = v.leadingOrZero(txtwg04), D2 = v.leading(txtwg05), L = v.leading(txtwg07);
-    const auto rho = v.leadingPositive(txtwg03);
+    const Unit u = lengthUnitOf(Option25);
+    const auto [D1, l1] = readSection(v, txtwg02, txtwg01, u);
+    const auto d = v.leadingOrZero(txtwg04, u), D2 = v.leading(txtwg05, u), L = v.leading(txtwg07, u);
+    const auto rho = v.leadingPositive(txtwg03, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtwg08, weight::twoSectionTurnedWeight({*l1, *D1, *d, *D2, *L, *rho}, unitOf(Option25)));
 }
@@ -465,9 +470,10 @@ void Form3::Command3_Click() {
 
 void Form3::Commandwg5_Click() {
     Inputs v({txtwg25}, Held::Single);
-    const auto L = v.leading(txtwg21), D = v.leading(txtwg22);
-    const auto [d, h] = readSection(v, txtwg24, txtwg23);
-    const auto rho = v.leadingPositive(txtwg26);
+    const Unit u = lengthUnitOf(Option28);
+    const auto L = v.leading(txtwg21, u), D = v.leading(txtwg22, u);
+    const auto [d, h] = readSection(v, txtwg24, txtwg23, u);
+    const auto rho = v.leadingPositive(txtwg26, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtwg25, weight::blindBoredCylinderWeight({*L, *D, *h, *d, *rho}, unitOf(Option28)));
 }
@@ -552,15 +558,19 @@ void Form3::buildBlocksAndSections(QWidget* page) {
 
 void Form3::Commandw60_Click() {
     Inputs v({txtw64}, Held::Single);
-    const auto l = v.leading(txtw60), h = v.leading(txtw61), t = v.leading(txtw62), rho = v.leadingPositive(txtw63);
+    const Unit u = lengthUnitOf(Option33);
+    const auto l = v.leading(txtw60, u), h = v.leading(txtw61, u), t = v.leading(txtw62, u);
+    const auto rho = v.leadingPositive(txtw63, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtw64, weight::cuboidWeight(*l, *h, *t, *rho, unitOf(Option33)));
 }
 
 void Form3::Commandw10_Click() {
     Inputs v({txtw55}, Held::Single);
-    const auto a = v.leading(txtw50), h = v.leading(txtw51), t = v.leading(txtw52), b = v.leading(txtw53);
-    const auto rho = v.leadingPositive(txtw54);
+    // The trapezoid has no unit option: always millimetres.
+    const Unit mm = Unit::Millimetre;
+    const auto a = v.leading(txtw50, mm), h = v.leading(txtw51, mm), t = v.leading(txtw52, mm);
+    const auto b = v.leading(txtw53, mm), rho = v.leadingPositive(txtw54, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtw55, weight::trapezoidWeight(*a, *b, *h, *t, *rho));
 }
@@ -574,7 +584,7 @@ void showSectionWeight(QListWidget* list, QLineEdit* length, FormatBox* result,
     Inputs v({result}, Held::Single);
     const std::optional<int> row = firstSelectedRow(list);
     v.require(row && *row < int(N), list, notes::pickSize());
-    const auto L = v.leading(length);
+    const auto L = v.leading(length, Unit::Millimetre);
     if (!v.ok()) return;
     showWeight(v, result, weight::sectionWeight(*L, table[std::size_t(*row)].kgPerMetre));
 }
@@ -636,20 +646,23 @@ void Form3::buildRings(QWidget* page) {
 
 void Form3::Commandw90_Click() {
     Inputs v({txtw94}, Held::Single);
-    const auto D = v.leading(txtw90), L = v.leading(txtw91), d = v.leadingOrZero(txtw92);
-    const auto rho = v.leadingPositive(txtw93);
+    const Unit u = lengthUnitOf(Option30);
+    const auto D = v.leading(txtw90, u), L = v.leading(txtw91, u), d = v.leadingOrZero(txtw92, u);
+    const auto rho = v.leadingPositive(txtw93, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(v, txtw94, weight::ringWeight({*D, *L, *d, *rho}, unitOf(Option30)));
 }
 
 void Form3::Commandw80_Click() {
     Inputs v({txtw82}, Held::Single);
-    const auto [D1, l1] = readSection(v, txtw72, txtw70);
-    const auto D2 = v.leading(txtw74);
-    const auto [D3, l3] = readSection(v, txtw76, txtw77);
-    const auto [D4, l4] = readSection(v, txtw75, txtw81);
-    const auto [D5, l5] = readSection(v, txtw80, txtw79);
-    const auto L = v.leading(txtw78), d = v.leadingOrZero(txtw71), rho = v.leadingPositive(txtw73);
+    const Unit u = lengthUnitOf(Option32);
+    const auto [D1, l1] = readSection(v, txtw72, txtw70, u);
+    const auto D2 = v.leading(txtw74, u);
+    const auto [D3, l3] = readSection(v, txtw76, txtw77, u);
+    const auto [D4, l4] = readSection(v, txtw75, txtw81, u);
+    const auto [D5, l5] = readSection(v, txtw80, txtw79, u);
+    const auto L = v.leading(txtw78, u), d = v.leadingOrZero(txtw71, u);
+    const auto rho = v.leadingPositive(txtw73, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
     showWeight(
         v, txtw82,

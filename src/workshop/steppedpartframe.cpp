@@ -82,19 +82,20 @@ void SteppedPartFrame::calculate() {
     Inputs v({result_}, Held::Single);
     const std::vector<QLineEdit*>& b = dimensions_;
     const weight::Unit unit = unitOf(inch_);
+    const Unit u = lengthUnitOf(inch_), density = Unit::GramPerCubicCentimetre;
     if (layout_ == Layout::ThreeSections) {
-        const auto d1 = v.leading(b[0]);
-        const auto [d2, l2] = readSection(v, b[1], b[2]);
-        const auto [d3, l3] = readSection(v, b[4], b[3]);
-        const auto bore = v.leadingOrZero(b[5]), L = v.leading(b[6]), rho = v.leadingPositive(density_);
+        const auto d1 = v.leading(b[0], u);
+        const auto [d2, l2] = readSection(v, b[1], b[2], u);
+        const auto [d3, l3] = readSection(v, b[4], b[3], u);
+        const auto bore = v.leadingOrZero(b[5], u), L = v.leading(b[6], u), rho = v.leadingPositive(density_, density);
         if (!v.ok()) return;
         showWeight(v, result_, weight::threeSectionWeight({*d1, *d2, *l2, *l3, *d3, *bore, *L, *rho}, unit));
     } else {
-        const auto [d1, l1] = readSection(v, b[0], b[5]);
-        const auto [d2, l2] = readSection(v, b[1], b[6]);
-        const auto d3 = v.leading(b[2]), bore = v.leadingOrZero(b[3]);
-        const auto [d4, l4] = readSection(v, b[4], b[7]);
-        const auto L = v.leading(b[8]), rho = v.leadingPositive(density_);
+        const auto [d1, l1] = readSection(v, b[0], b[5], u);
+        const auto [d2, l2] = readSection(v, b[1], b[6], u);
+        const auto d3 = v.leading(b[2], u), bore = v.leadingOrZero(b[3], u);
+        const auto [d4, l4] = readSection(v, b[4], b[7], u);
+        const auto L = v.leading(b[8], u), rho = v.leadingPositive(density_, density);
         if (!v.ok()) return;
         showWeight(v, result_, weight::fourSectionWeight({*d1, *d2, *d3, *bore, *d4, *l1, *l2, *l4, *L, *rho}, unit));
     }

@@ -33,8 +33,8 @@ void showWeight(Inputs& inputs, QLineEdit* box, std::optional<double> w) {
 }
 
 std::pair<std::optional<double>, std::optional<double>> readSection(Inputs& inputs, QLineEdit* diameter,
-                                                                    QLineEdit* length) {
-    const std::optional<double> d = inputs.leadingOrZero(diameter), l = inputs.leadingOrZero(length);
+                                                                    QLineEdit* length, Unit unit) {
+    const std::optional<double> d = inputs.leadingOrZero(diameter, unit), l = inputs.leadingOrZero(length, unit);
     // Half a section is a box forgotten; a 0 beside an empty box weighs
     // nothing either way.
     if (isBlank(length) && d && *d != 0) inputs.refuse(length, notes::number());
@@ -68,6 +68,8 @@ void tabThroughFrames(QWidget* page) {
 weight::Unit unitOf(const QRadioButton* inchOption) {
     return inchOption->isChecked() ? weight::Unit::Inch : weight::Unit::Millimetre;
 }
+
+Unit lengthUnitOf(const QRadioButton* inchOption) { return inchOption->isChecked() ? Unit::Inch : Unit::Millimetre; }
 
 QLineEdit* makeBoreBox(QWidget* frame, const QString& name, Tw geo) {
     QLineEdit* b = makeBox(frame, name, geo);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/ui/twips.h"
+#include "common/unitwords.h"
 #include "workshop/weights.h"
 
 class QLabel;
@@ -39,9 +40,9 @@ void showWeight(Inputs& inputs, QLineEdit* box, std::optional<double> w);
 // A section or bore the part may leave out, its diameter and its length (or
 // depth), each read as Inputs::leadingOrZero: an empty box counts as 0, but
 // a number other than 0 in one with the other empty refuses at the empty
-// one. {diameter, length}.
+// one. Both boxes are of `unit`. {diameter, length}.
 std::pair<std::optional<double>, std::optional<double>> readSection(Inputs& inputs, QLineEdit* diameter,
-                                                                    QLineEdit* length);
+                                                                    QLineEdit* length, Unit unit);
 
 // Enter in the frame's boxes, options and lists, all of which its press
 // reads, presses `calculate`; Enter in its result box presses nothing. Call
@@ -58,6 +59,9 @@ void tabThroughFrames(QWidget* page);
 
 // Inches when the frame's inch option is selected.
 weight::Unit unitOf(const QRadioButton* inchOption);
+// The unit the frame's dimension boxes then read: "英寸" picked, `4"` is
+// 4 and "4mm" is no size of theirs, and the other way round.
+Unit lengthUnitOf(const QRadioButton* inchOption);
 
 // A box for the diameter or depth of a bore, which a part may leave out: it
 // opens with "0".

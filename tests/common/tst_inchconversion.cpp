@@ -72,6 +72,39 @@ void TestInchConversion::converterText_data() {
                                 << "continued";
     QTest::newRow("thousands") << "2,000"
                                << "thousands comma";
+    // The box is one of inches: their marks and words read, a unit of any
+    // other size or kind is refused, whatever the number; words that name
+    // no unit are read past.
+    QTest::newRow("inch mark") << "5\""
+                               << " 127";
+    QTest::newRow("inch in Chinese") << "0.5英寸"
+                                     << " 12.7";
+    QTest::newRow("word") << "12abc"
+                          << " 304.8";
+    QTest::newRow("millimetres") << "3.5mm"
+                                 << "wrong unit";
+    QTest::newRow("millimetres after a blank") << "2.5 mm"
+                                               << "wrong unit";
+    QTest::newRow("degrees") << "20°"
+                             << "wrong unit";
+    // A text that holds a digit but does not begin with its number is no
+    // size the converter reads, not 0; nor is a number that goes on.
+    QTest::newRow("thread size") << "M8"
+                                 << "not a number";
+    QTest::newRow("diameter sign") << "Φ20"
+                                   << "not a number";
+    QTest::newRow("letter first") << "x5"
+                                  << "not a number";
+    QTest::newRow("words, then a number") << "abc 5"
+                                          << "not a number";
+    QTest::newRow("letter O") << "1O"
+                              << "continued";
+    QTest::newRow("hex") << "0x10"
+                         << "continued";
+    QTest::newRow("exponent not finished") << "1e-"
+                                           << "continued";
+    QTest::newRow("dash after") << "5\u2013"
+                                << "continued";
 }
 
 void TestInchConversion::converterText() {
@@ -88,6 +121,8 @@ void TestInchConversion::converterText() {
         case ReadFault::Continued: return QStringLiteral("continued");
         case ReadFault::ThousandsComma: return QStringLiteral("thousands comma");
         case ReadFault::TooLarge: return QStringLiteral("too large");
+        case ReadFault::WrongUnit: return QStringLiteral("wrong unit");
+        case ReadFault::NotANumber: return QStringLiteral("not a number");
         default: return QStringLiteral("unexpected fault");
         }
     };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/charclass.h"
 #include "common/limitstext.h"
 #include "common/numtext.h"
 
@@ -15,6 +16,9 @@ class TestNumText : public QObject {
 private slots:
     void reading_data();
     void reading();
+    void units_data();
+    void units();
+    void dropsWhatShowsNothing();
     void lenientReading_data();
     void lenientReading();
     void typedAboveZero_data();
@@ -25,7 +29,7 @@ private slots:
     void finiteAndSingleValues();
     void patterns_data();
     void patterns();
-    void reformatKeepsNonNumbers();
+    void formatsOnlyNumbers();
     void shownValues();
     void writtenTextsReadBack();
     void limitsTexts();
@@ -50,6 +54,7 @@ void TestNumText::lenientReading_data() {
     QTest::newRow("lone minus") << "-" << 0.0 << false;
     QTest::newRow("dangling exponent") << "3e" << 3.0 << true;
     QTest::newRow("exponent") << "3e2x" << 300.0 << true;
+    QTest::newRow("unit of another kind") << "20°" << 20.0 << true;
     QTest::newRow("negative fraction") << "-.5" << -0.5 << true;
 }
 
@@ -85,6 +90,7 @@ QString described(const Reading& r) {
     case ReadFault::Fraction: return QStringLiteral("fraction");
     case ReadFault::InnerBlank: return QStringLiteral("inner blank");
     case ReadFault::Continued: return QStringLiteral("continued");
+    case ReadFault::WrongUnit: return QStringLiteral("wrong unit");
     case ReadFault::TooLarge: return QStringLiteral("too large");
     }
     return QStringLiteral("?");
@@ -96,9 +102,10 @@ void row(const char* name, const QString& text, Reading strict, Reading lenient)
 
 }  // namespace
 
-// Each text as a strict box and a lenient box read it: the number, or the
-// fault a refused press names. Both name a fault alike; only what follows
-// the number tells them apart ("12mm" is no number to a strict box).
+// Each text as a strict box and a lenient millimetre box read it: the
+// number, or the fault a refused press names. Both name a fault alike; only
+// what follows the number tells them apart ("12mm" is no number to a strict
+// box).
 void TestNumText::reading_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("strict");
@@ -126,20 +133,20 @@ void TestNumText::reading_data() {
     row("negative overflow", "-1e400", F::TooLarge, F::TooLarge);
     row("overflow with unit", "-1e400mm", F::TooLarge, F::TooLarge);
 
-    // After the number, blanks and then a unit or words: a lenient box
-    // reads the number, a strict box wants it alone.
+    // After the number, blanks and then the box's unit or words: a lenient
+    // box reads the number, a strict box wants it alone. A unit of another
+    // size or kind is no millimetre (units()).
     row("unit", "3.5mm", F::NotANumber, 3.5);
     row("unit after blank", "79 mm", F::NotANumber, 79.0);
-    row("unit with slash and digit", "7.85g/cm3", F::NotANumber, 7.85);
-    row("threads per inch", "6tpi", F::NotANumber, 6.0);
-    row("degrees", "20°", F::NotANumber, 20.0);
-    row("inch mark", "5\"", F::NotANumber, 5.0);
     row("Chinese unit", "1毫米", F::NotANumber, 1.0);
-    row("superscript after a letter", "5mm²", F::NotANumber, 5.0);
-    row("exponent without digits is a unit", "1e", F::NotANumber, 1.0);
-    row("exponent then letters", "3e2x", F::NotANumber, 300.0);
-    row("eight teeth", "8牙", F::NotANumber, 8.0);
-    row("raised digit after a letter", "5m²", F::NotANumber, 5.0);
+    row("words", "12abc", F::NotANumber, 12.0);
+    row("a word after a blank", "5 x", F::NotANumber, 5.0);
+    row("exponent", "1e3", 1000.0, 1000.0);
+    row("signed exponent", "1E+3", 1000.0, 1000.0);
+    row("exponent and unit", "1e3mm", F::NotANumber, 1000.0);
+    row("unit of another kind", "7.85g/cm3", F::NotANumber, F::WrongUnit);
+    row("area", "5mm²", F::NotANumber, F::WrongUnit);
+    row("area of a single letter", "5m²", F::NotANumber, F::WrongUnit);
     row("trailing blank", "5 ", 5.0, 5.0);
     row("blank before lone point", "5 .", F::NotANumber, 5.0);
 
@@ -171,6 +178,10 @@ void TestNumText::reading_data() {
     row("small minus", "\uFE631", F::OtherSigns, F::OtherSigns);
     row("Arabic-Indic digit", "\u0663", F::OtherSigns, F::OtherSigns);
     row("dash for a minus", "\u20135", F::OtherSigns, F::OtherSigns);
+    // Every sign of another writing, and every dash, before the number.
+    for (const char* t : {"\uFF0B1", "\uFF0D1", "\u22121", "\uFE621", "\uFE631", "\u20101", "\u20111", "\u20121",
+                          "\u20131", "\u20141", "1\uFF0E5"})
+        row(t, t, F::OtherSigns, F::OtherSigns);
     row("circled digit", "①", F::OtherSigns, F::OtherSigns);
     row("full-width before a comma", "1,５", F::OtherSigns, F::OtherSigns);
     row("full-width with overflow", "1e400１", F::OtherSigns, F::OtherSigns);
@@ -193,6 +204,9 @@ void TestNumText::reading_data() {
     row("two digits in a later group", "1,000,00", F::DecimalComma, F::DecimalComma);
     row("full stop after a group", "1,000。250", F::DecimalComma, F::DecimalComma);
     row("middle dot", "1·5", F::DecimalComma, F::DecimalComma);
+    // Every point of another writing.
+    for (const char* t : {"1\u30025", "1\u00B75", "1\u03875", "1\u30FB5", "1\uFF655", "1\u066B5"})
+        row(t, t, F::DecimalComma, F::DecimalComma);
     row("middle dot after a group", "1,000·5", F::DecimalComma, F::DecimalComma);
     row("Arabic decimal separator", "1\u066B5", F::DecimalComma, F::DecimalComma);
     row("comma first", ",5", F::DecimalComma, F::DecimalComma);
@@ -232,9 +246,44 @@ void TestNumText::reading_data() {
     row("superscript", "5²", F::Continued, F::Continued);
     // Right after the number, a sign or a point, or a letter and a digit.
     row("minus after", "5-", F::Continued, F::Continued);
+    row("plus after", "5+", F::Continued, F::Continued);
     row("point after the decimals", "1.5.", F::Continued, F::Continued);
     row("letter O for a zero", "1O0", F::Continued, F::Continued);
     row("dimensions without blanks", "10x1.5", F::Continued, F::Continued);
+    // After the number a dash or a sign of another writing is no minus of
+    // its: its note does not ask for the ASCII sign, refused there too.
+    for (const char* t : {"5\u2010", "5\u2011", "5\u2012", "5\u2013", "5\u2014", "5\u2212", "5\uFF0D", "5\uFE63",
+                          "5\uFF0B", "5\uFE62", "5 \u2013", "5\u20133"})
+        row(t, t, F::Continued, F::Continued);
+    row("mixed number with an en dash", "1\u20131/2", F::Fraction, F::Fraction);
+    // An ellipsis after the number.
+    row("ellipsis", "1.5\u2026", F::Continued, F::Continued);
+    row("two-dot leader", "1.5\u2025", F::Continued, F::Continued);
+    row("midline ellipsis", "1.5\u22EF", F::Continued, F::Continued);
+    // An exponent begun and not finished.
+    row("exponent without digits", "1e", F::Continued, F::Continued);
+    row("exponent with a sign only", "1e-", F::Continued, F::Continued);
+    row("capital exponent with a sign only", "5E+", F::Continued, F::Continued);
+    row("two exponent letters", "1ee3", F::Continued, F::Continued);
+    row("exponent before a blank", "3e mm", F::Continued, F::Continued);
+    // Letters that stand for digits, alone or repeated.
+    row("letter O", "1O", F::Continued, F::Continued);
+    row("letters O", "1OO", F::Continued, F::Continued);
+    row("letter O after a zero", "10O", F::Continued, F::Continued);
+    row("letter l", "1l", F::Continued, F::Continued);
+    row("letter I", "1I", F::Continued, F::Continued);
+    row("small o and l", "1ol", F::Continued, F::Continued);
+    row("Cyrillic O", "1\u041E", F::Continued, F::Continued);
+    // A single letter that names no unit; a word is no stray key.
+    row("single letter", "8M", F::Continued, F::Continued);
+    row("single small letter", "1k", F::Continued, F::Continued);
+    row("times", "2x", F::Continued, F::Continued);
+    row("letter after an exponent", "3e2x", F::Continued, F::Continued);
+    row("single letter before a Chinese word", "8M牙", F::Continued, F::Continued);
+    // After blanks, a sign that ends the text.
+    row("minus after a blank", "5 -", F::Continued, F::Continued);
+    row("plus after a blank", "5 +", F::Continued, F::Continued);
+    row("minus after blanks of any kind", "5\u3000\u00A0-", F::Continued, F::Continued);
 
     // What shows nothing is read as the screen shows the text; what shows
     // the digits in another order than read is refused.
@@ -246,6 +295,20 @@ void TestNumText::reading_data() {
     row("joiners, soft hyphen, marks", "\u200E1\u00AD2\u200C.\u200D5\u2060\u200F", 12.5, 12.5);
     row("nothing visible", "\u200B\uFEFF", F::Empty, F::Empty);
     row("invisible inside a unit's number", "1\u200B0x1.5", F::Continued, F::Continued);
+    // Every character Unicode marks default-ignorable shows nothing: the
+    // invisible separator made for grouping digits, the combining grapheme
+    // joiner, the Mongolian vowel separator, variation selectors, tags.
+    row("invisible separator", "1\u2063000", 1000.0, 1000.0);
+    row("function application and invisible times", "\u20611\u20622\u2064", 12.0, 12.0);
+    row("combining grapheme joiner", "1\u034F5", 15.0, 15.0);
+    row("Mongolian vowel separator", "\u180E5", 5.0, 5.0);
+    row("variation selectors", "5\uFE0F.\uFE005", 5.5, 5.5);
+    row("tag characters", "1\U000E00012\U000E007F", 12.0, 12.0);
+    row("Arabic letter mark", "\u061C7", 7.0, 7.0);
+    // A Hangul filler draws a gap: a blank.
+    row("Hangul filler first", "\u31645", 5.0, 5.0);
+    row("half-width Hangul filler last", "5\uFFA0", 5.0, 5.0);
+    row("Hangul filler inside", "1\u3164000", F::InnerBlank, F::InnerBlank);
     row("direction override", "\u202E12", F::Continued, F::Continued);
     row("isolate", "\u206612\u2069", F::Continued, F::Continued);
 }
@@ -260,8 +323,81 @@ void TestNumText::reading() {
     const ReadFault s = strictFault(t);
     QCOMPARE(described(s == ReadFault::None ? Reading(readStrict(t).value()) : Reading(s)), strict);
     if (s != ReadFault::None) QVERIFY(!readStrict(t));
-    const ReadFault l = leadingFault(t);
+    const ReadFault l = leadingFault(t, Unit::Millimetre);
     QCOMPARE(described(l == ReadFault::None ? Reading(readLeadingNumber(t).value()) : Reading(l)), lenient);
+}
+
+// A box reads its own unit, in the spellings a user types, and refuses a
+// unit of another size or kind, which it would read as its own; a count
+// refuses any unit. A word that names no unit is read past.
+void TestNumText::units_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("lenient");
+    using F = ReadFault;
+    const auto unitRow = [](const char* text, Unit unit, Reading r) {
+        QTest::newRow(text) << QString::fromUtf8(text) << int(unit) << described(r);
+    };
+    const Unit mm = Unit::Millimetre, in = Unit::Inch, tpi = Unit::ThreadsPerInch;
+    for (const char* t : {"3.5mm", "3.5MM", "3.5Mm", "3.5 毫米", "3.5\u3000mm", "3.5mm long", "3.5mm长"})
+        unitRow(t, mm, 3.5);
+    for (const char* t : {"5\"", "5 \"", "5in", "5 in", "5IN", "5inch", "5 inches", "5英寸", "5吋", "5寸", "5\u201D",
+                          "5\u201C", "5\u2033", "5\uFF02", "5''"})
+        unitRow(t, in, 5.0);
+    for (const char* t : {"8tpi", "8TPI", "8 tpi", "8牙", "8牙/英寸", "8牙/寸", "8牙/吋", "8牙每英寸"})
+        unitRow(t, tpi, 8.0);
+    for (const char* t : {"5N", "5 N", "5牛", "5牛顿"}) unitRow(t, Unit::Newton, 5.0);
+    for (const char* t : {"79GPa", "79 gpa", "79吉帕"}) unitRow(t, Unit::Gigapascal, 79.0);
+    for (const char* t : {"7.85g/cm3", "7.85g/cm³", "7.85 g/cc", "7.85G/CM3", "7.85克/立方厘米"})
+        unitRow(t, Unit::GramPerCubicCentimetre, 7.85);
+    // Words that name no unit, and a Latin unit's letters inside a word.
+    unitRow("12abc", in, 12.0);
+    unitRow("5index", mm, 5.0);
+    unitRow("5mmx", mm, 5.0);
+    unitRow("3个", Unit::Count, 3.0);
+    unitRow("3 starts", Unit::Count, 3.0);
+
+    // Another size or kind of unit.
+    for (const char* t : {"3.5mm", "2.5 mm", "25毫米", "1cm", "1m", "1ft", "1'"}) unitRow(t, in, F::WrongUnit);
+    for (const char* t : {"5\"", "5in", "60in", "5 inch", "5英寸",  "100cm", "1m",        "1米",  "5厘米长",
+                          "5μm", "5丝", "20°",  "20度",   "5mm²",   "5mm2",  "5平方毫米", "5cm3", "5kg",
+                          "5g",  "5t",  "5N",   "5MPa",   "5kg/m3", "5tpi",  "5牙"})
+        unitRow(t, mm, F::WrongUnit);
+    for (const char* t : {"8mm", "8\"", "8in", "8 英寸"}) unitRow(t, tpi, F::WrongUnit);
+    for (const char* t : {"5kN", "5kgf", "5N/mm", "5kg", "5mm"}) unitRow(t, Unit::Newton, F::WrongUnit);
+    for (const char* t : {"79000MPa", "79Pa", "79N/mm²", "79psi"}) unitRow(t, Unit::Gigapascal, F::WrongUnit);
+    for (const char* t : {"7850kg/m3", "7.85kg/dm3", "7.85g", "7.85t/m³", "7.85mm"})
+        unitRow(t, Unit::GramPerCubicCentimetre, F::WrongUnit);
+    for (const char* t : {"3mm", "3\"", "3牙", "3°", "3N"}) unitRow(t, Unit::Count, F::WrongUnit);
+    // A fault of the number comes first: it is read before its unit.
+    unitRow("1e400cm", mm, F::TooLarge);
+    unitRow("1,5cm", mm, F::DecimalComma);
+}
+
+void TestNumText::units() {
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(QString, lenient);
+    const std::string t = text.toStdString();
+    const ReadFault l = leadingFault(t, Unit(unit));
+    QCOMPARE(described(l == ReadFault::None ? Reading(readLeadingNumber(t).value()) : Reading(l)), lenient);
+    // A strict box reads no unit at all.
+    if (l != ReadFault::None && l != ReadFault::WrongUnit) return;
+    QCOMPARE(strictFault(t), ReadFault::NotANumber);
+}
+
+// The reader drops every character its classes call invisible, wherever it
+// stands in the number.
+void TestNumText::dropsWhatShowsNothing() {
+    int kept = 0;
+    QString first;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (charClass(c) != CharClass::Invisible) continue;
+        const QString text = QStringLiteral("1") + QString::fromUcs4(&c, 1) + QStringLiteral("2.5");
+        if (readStrict(text.toStdString()) == 12.5) continue;
+        if (kept++ == 0) first = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    QVERIFY2(kept == 0, qPrintable(QStringLiteral("%1 invisible characters kept, the first %2").arg(kept).arg(first)));
 }
 
 // A number typed above 0, or other than 0, though it may read or be held
@@ -391,18 +527,16 @@ void TestNumText::patterns() {
     QFETCH(QString, shown);
     QCOMPARE(QString::fromStdString(formatPattern(value, pattern)), shown);
     // Formatting the shown text again leaves it as it is.
-    QCOMPARE(QString::fromStdString(reformat(shown.toStdString(), pattern)), shown);
+    QCOMPARE(formatted(shown.toStdString(), pattern), shown.toStdString());
     // A later step that reads the box back computes with the shown number.
     QCOMPARE(shownAs(value, pattern), readStrict(shown.toStdString()).value());
 }
 
-void TestNumText::reformatKeepsNonNumbers() {
-    QCOMPARE(QString::fromStdString(reformat("", Pattern::Fixed3)), QString());
-    QCOMPARE(QString::fromStdString(reformat("abc", Pattern::Fixed3)), QStringLiteral("abc"));
-    QCOMPARE(QString::fromStdString(reformat("inf", Pattern::Fixed3)), QStringLiteral("inf"));
-    QCOMPARE(QString::fromStdString(reformat("1e400", Pattern::Fixed3)), QStringLiteral("1e400"));
-    QCOMPARE(QString::fromStdString(reformat(" 25.4", Pattern::Fixed3)), QStringLiteral("25.400"));
-    QCOMPARE(QString::fromStdString(reformat("9.0260000001", Pattern::Fixed3)), QStringLiteral("9.026"));
+void TestNumText::formatsOnlyNumbers() {
+    for (const char* notANumber : {"", "abc", "inf", "1e400"})
+        QVERIFY2(!formatted(notANumber, Pattern::Fixed3), notANumber);
+    QCOMPARE(formatted(" 25.4", Pattern::Fixed3), std::string("25.400"));
+    QCOMPARE(formatted("9.0260000001", Pattern::Fixed3), std::string("9.026"));
 }
 
 // What a box shows, read back, where the value is not a plain double.

@@ -112,13 +112,16 @@ void TestRefusal::inputsSayWhy_data() {
     QTest::newRow("leading comma") << "leading" << "1,5" << "" << comma;
     QTest::newRow("leading none") << "leading" << "mm" << "" << number;
     QTest::newRow("leading too large") << "leading" << "2e400" << "" << large;
+    QTest::newRow("leading other unit") << "leading" << "12cm" << "" << notes::wrongUnit();
+    QTest::newRow("leading number that goes on") << "leading" << "1OO" << "" << number;
     QTest::newRow("positive or empty") << "positiveOrEmpty" << "1.5" << "1.5" << "";
     QTest::newRow("positive or empty letters") << "positiveOrEmpty" << "1.5x" << "" << number;
     QTest::newRow("positive or empty zero") << "positiveOrEmpty" << "0" << "" << positive;
     QTest::newRow("positive or empty negative") << "positiveOrEmpty" << "-1" << "" << positive;
     QTest::newRow("combo with unit") << "combo" << "3.5mm" << "3.5" << "";
     QTest::newRow("combo header") << "combo" << "第二系列" << "" << number;
-    QTest::newRow("leading positive") << "leadingPositive" << "7.85g" << "7.85" << "";
+    QTest::newRow("combo other unit") << "combo" << "3.5\"" << "" << notes::wrongUnit();
+    QTest::newRow("leading positive") << "leadingPositive" << "7.85mm" << "7.85" << "";
     QTest::newRow("leading positive zero") << "leadingPositive" << "0mm" << "" << positive;
     QTest::newRow("leading non-zero negative") << "leadingNonZero" << "-2mm" << "-2" << "";
     QTest::newRow("leading non-zero zero") << "leadingNonZero" << "0" << "" << notes::nonZero();
@@ -140,18 +143,19 @@ void TestRefusal::inputsSayWhy() {
     s.left->setText(text);
     s.combo->setEditText(text);
     Inputs in({});
+    const Unit mm = Unit::Millimetre;
     std::optional<double> v;
     if (reader == QStringLiteral("number")) v = in.number(s.left);
     if (reader == QStringLiteral("positive")) v = in.positive(s.left);
     if (reader == QStringLiteral("nonZero")) v = in.nonZero(s.left);
     if (reader == QStringLiteral("part")) v = in.part(s.left);
-    if (reader == QStringLiteral("leading")) v = in.leading(s.left);
+    if (reader == QStringLiteral("leading")) v = in.leading(s.left, mm);
     if (reader == QStringLiteral("positiveOrEmpty")) v = in.positiveOrEmpty(s.left);
-    if (reader == QStringLiteral("combo")) v = in.leading(s.combo);
-    if (reader == QStringLiteral("leadingPositive")) v = in.leadingPositive(s.left);
-    if (reader == QStringLiteral("leadingNonZero")) v = in.leadingNonZero(s.left);
-    if (reader == QStringLiteral("comboNonZero")) v = in.leadingNonZero(s.combo);
-    if (reader == QStringLiteral("leadingOrZero")) v = in.leadingOrZero(s.left);
+    if (reader == QStringLiteral("combo")) v = in.leading(s.combo, mm);
+    if (reader == QStringLiteral("leadingPositive")) v = in.leadingPositive(s.left, mm);
+    if (reader == QStringLiteral("leadingNonZero")) v = in.leadingNonZero(s.left, mm);
+    if (reader == QStringLiteral("comboNonZero")) v = in.leadingNonZero(s.combo, mm);
+    if (reader == QStringLiteral("leadingOrZero")) v = in.leadingOrZero(s.left, mm);
     test::WindowProbe p(&s);
     if (value.isEmpty()) {
         QVERIFY(!v);
@@ -714,10 +718,11 @@ void TestRefusal::tooLargeAtTheLargestInputRead() {
     s.right->setText(QStringLiteral("-5"));
     s.combo->setEditText(QStringLiteral("0.5"));
     Inputs in({s.bottom});
-    in.leading(s.combo);
+    const Unit mm = Unit::Millimetre;
+    in.leading(s.combo, mm);
     QCOMPARE(in.largest(), s.combo);
     in.number(s.right);
-    in.leading(s.left);
+    in.leading(s.left, mm);
     QCOMPARE(in.largest(), s.right);
     WritePlan plan(in);
     plan.plain(s.bottom, 1e15);
@@ -745,17 +750,18 @@ void TestRefusal::heldInSinglePrecision() {
     s.right->setText(QStringLiteral("-3e38"));
     s.combo->setEditText(QStringLiteral("4e38mm"));
 
+    const Unit mm = Unit::Millimetre;
     Inputs wide({});
-    QCOMPARE(wide.leading(s.left), 0.1);
-    QCOMPARE(wide.leading(s.combo), 4e38);
+    QCOMPARE(wide.leading(s.left, mm), 0.1);
+    QCOMPARE(wide.leading(s.combo, mm), 4e38);
     QVERIFY(wide.ok());
 
     Inputs in({}, Held::Single);
-    QCOMPARE(in.leading(s.left), double(0.1f));
+    QCOMPARE(in.leading(s.left, mm), double(0.1f));
     QCOMPARE(in.number(s.right), double(-3e38f));
     QCOMPARE(in.largest(), s.right);
     QVERIFY(in.ok());
-    QVERIFY(!in.leading(s.combo));
+    QVERIFY(!in.leading(s.combo, mm));
     QVERIFY2(p.refused(QStringLiteral("combo"), notes::tooLarge()), p.why());
 }
 

@@ -51,6 +51,7 @@ PressCases acmePresses() {
     const QStringList five8{"txtw1=5", "w4=8", "click:Command5"};
     c.refusals = {
         {"Form21", good21, {"w4=abc", "click:Command5"}, "w4", n.number, all21},
+        {"Form21", good21, {"txtw1=25mm", "click:Command5"}, "txtw1", n.wrongUnit, all21},
         {"Form21", good21, {"w4=5,0", "click:Command5"}, "w4", n.comma, all21},
         {"Form21", good21, {"w4=0", "click:Command5"}, "w4", n.positive, all21},
         {"Form21", good21, {"txtw1=-1", "click:Command5"}, "txtw1", n.positive, all21},
@@ -115,6 +116,7 @@ PressCases acmePresses() {
         {"Form21", good21, {"txtw1=1e14", "w4=8", "click:Command5"}, "txtw1", n.large, all21},
         {"Form18", good18, {"s4=", "click:Command5"}, "s4", n.number, all18},
         {"Form18", good18, {"txts2=a", "click:Command5"}, "txts2", n.number, all18},
+        {"Form18", good18, {"txts1=1mm", "click:Command5"}, "txts1", n.wrongUnit, all18},
         {"Form18", good18, {"txts1=1 3/4", "click:Command5"}, "txts1", n.fractionInWhole, all18},
         {"Form18", good18, {"txts3=2/1", "click:Command5"}, "txts3", n.fraction, all18},
         {"Form18", good18, {"s4=0", "click:Command5"}, "s4", n.positive, all18},

@@ -89,6 +89,9 @@ PressCases nonstandardPresses() {
         {"Form8", overTpi, {"sz70=", "click:Command5"}, "sz70", n.number, {"sz80"}},
 
         {"Form11", worm, {"txtmc=0", "click:Command2"}, "txtmc", n.positive, wormResults},
+        // The starts are a count: no unit; the module and diameter millimetres.
+        {"Form11", worm, {"txtz1=2mm", "click:Command2"}, "txtz1", n.wrongUnit, wormResults},
+        {"Form11", worm, {"txtdf=22.4in", "click:Command2"}, "txtdf", n.wrongUnit, wormResults},
         {"Form11", worm, {"txtmc=-2", "click:Command2"}, "txtmc", n.positive, wormResults},
         {"Form11", worm, {"txtdf=-22.4", "click:Command2"}, "txtdf", n.positive, wormResults},
         {"Form11", worm, {"txtdf=22,4", "click:Command2"}, "txtdf", n.comma, wormResults},
@@ -164,6 +167,8 @@ PressCases nonstandardPresses() {
         {"Form19", m16, {"w2=1e308", "click:Command1"}, "w2", n.pitchTooCoarse, metric},
         {"Form19", tr36, {"txtT2=1,5", "click:Command2"}, "txtT2", n.comma, trap},
         {"Form19", tr36, {"txtt1=", "click:Command2"}, "txtt1", n.number, trap},
+        {"Form19", tr36, {"txtt1=36\"", "click:Command2"}, "txtt1", n.wrongUnit, trap},
+        {"Form19", tr36, {"txtT2=6tpi", "click:Command2"}, "txtT2", n.wrongUnit, trap},
         {"Form19", tr36, {"txtt1=0", "click:Command2"}, "txtt1", n.positive, trap},
         {"Form19", tr36, {"txtt1=-36", "click:Command2"}, "txtt1", n.positive, trap},
         {"Form19", tr36, {"txtt1=1e39", "click:Command2"}, "txtt1", n.large, trap},

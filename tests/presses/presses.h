@@ -63,7 +63,7 @@ struct Notes {
             angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize(),
             otherSigns = notes::otherSigns(), fraction = notes::decimalFraction(),
             fractionInWhole = notes::fractionInWhole(), innerBlank = notes::innerBlank(), tooSmall = notes::tooSmall(),
-            thousands = notes::thousandsComma();
+            thousands = notes::thousandsComma(), wrongUnit = notes::wrongUnit();
 };
 
 PressCases metricPresses();

@@ -89,8 +89,16 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw2=1", "txtw3=1 6", "click:Command1"}, "txtw3", n.innerBlank, all},
         {"Form20", good, {"txtw1=１", "click:Command1"}, "txtw1", n.otherSigns, all},
         // Too large where the press read the parts: at the denominator under
-        // 1000 inches typed with their unit, not at the empty whole box.
-        {"Form20", good, {"txtw1=", "txtw2=1000in", "txtw3=1e-14", "click:Command1"}, "txtw3", n.large, all},
+        // 1000, typed with the entry's unit, not at the empty whole box.
+        {"Form20", good, {"txtw1=", "txtw2=1000", "txtw3=1e-14in", "click:Command1"}, "txtw3", n.large, all},
+        // Each box reads its own unit: threads per inch "8mm" were 8 threads,
+        // a whole of "4mm" 4 inches; the numerator is a count.
+        {"Form20", good, {"txtw4=8mm", "click:Command1"}, "txtw4", n.wrongUnit, all},
+        {"Form20", good, {"txtw1=4mm", "click:Command1"}, "txtw1", n.wrongUnit, all},
+        {"Form20", good, {"txtw2=3in", "txtw3=4", "click:Command1"}, "txtw2", n.wrongUnit, all},
+        {"Form20", good, {"txtw2=3", "txtw3=4cm", "click:Command1"}, "txtw3", n.wrongUnit, all},
+        // A letter for a digit is no end of the number: "1O" was 1 inch.
+        {"Form20", good, {"txtw1=1O", "click:Command1"}, "txtw1", n.number, all},
         {"Form20", good, {"txtw2=3", "click:Command1"}, "txtw3", n.denominator, all},
         {"Form20", good, {"txtw1=", "txtw2=3", "txtw3=0", "click:Command1"}, "txtw3", n.denominator, all},
         {"Form20", good, {"txtw1=1e300", "click:Command1"}, "txtw1", n.large, all},

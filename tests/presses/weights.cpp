@@ -83,6 +83,19 @@ PressCases weightsPresses() {
         // "0.0.1", read as 0.0, was a density too small.
         {"Form3", ring, {"txtw93=0.0.1", "click:Commandw90"}, "txtw93", n.number, {"txtw94"}},
         {"Form3", bars, {"txtq1=２０", "click:Command001"}, "txtq1", n.otherSigns, {"txtq3"}},
+        // Each box reads its own unit: the round bar took 5" and 100cm for
+        // millimetres, "20°" too; with "英寸" picked the cuboid took "4mm"
+        // for 4 inches. The density is one in g/cm³.
+        {"Form3", bars, {"txtq1=5\"", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq2=100cm", "click:Command001"}, "txtq2", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=20°", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", cuboid, {"click:Option33", "txtw60=4mm", "click:Commandw60"}, "txtw60", n.wrongUnit, {"txtw64"}},
+        {"Form3", cuboid, {"txtw62=2in", "click:Commandw60"}, "txtw62", n.wrongUnit, {"txtw64"}},
+        {"Form3", cuboid, {"txtw63=7850kg/m3", "click:Commandw60"}, "txtw63", n.wrongUnit, {"txtw64"}},
+        {"Form3", stepped3, {"click:Op106", "txtT7=120mm", "click:Commanda"}, "txtT7", n.wrongUnit, {"txtT9"}},
+        // "1OO", the letter O for zeros, weighed a bar of 1 mm.
+        {"Form3", bars, {"txtq1=1OO", "click:Command001"}, "txtq1", n.number, {"txtq3"}},
+        {"Form3", bars, {"txtq2=1000-", "click:Command001"}, "txtq2", n.number, {"txtq3"}},
         {"Form3", hexagon, {"txtq8=1000，5", "click:Command1"}, "txtq8", n.comma, {"txtq9"}},
         // A density typed above 0 but too small for single precision.
         {"Form3", cuboid, {"txtw63=1e-50", "click:Commandw60"}, "txtw63", n.tooSmall, {"txtw64"}},
@@ -118,6 +131,8 @@ PressCases weightsPresses() {
         {"Form17", sleeve, {"txtT30=1e30", "txtt36=1e30", "click:CommandM"}, "txtT30", n.large, {"txtt37"}},
         {"Form17", sleeveAndDisc, {"txtt51=120", "click:Command7"}, "txtt51", notes::overDiameter(), {"txtt54"}},
         {"Form17", disc, {"txtt51=", "click:Command7"}, "txtt51", n.number, {"txtt54"}},
+        {"Form17", disc, {"click:OpK", "txtt52=100mm", "click:Command7"}, "txtt52", n.wrongUnit, {"txtt54"}},
+        {"Form17", shaft, {"txtt69=12cm", "click:Command9"}, "txtt69", n.wrongUnit, {"txtt71"}},
         {"Form17", disc, {"txtt51=0", "click:Command7"}, "txtt51", n.positive, {"txtt54"}},
         // A disc of no diameter: asked at the diameter, not at the flats.
         {"Form17", disc, {"txtt52=0", "click:Command7"}, "txtt52", n.positive, {"txtt54"}},

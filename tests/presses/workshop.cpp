@@ -131,6 +131,12 @@ PressCases workshopPresses() {
         {"Form14", goodSpring, {"txtA14=abc", "click:Command1"}, "txtA14", n.number, springResults},
         {"Form14", goodSpring, {"txtA10=", "click:Command1"}, "txtA10", n.number, springResults},
         {"Form14", goodSpring, {"txtA12=60,5", "click:Command1"}, "txtA12", n.comma, springResults},
+        // Each box reads its own unit: the installed height took "60in" for
+        // 60 mm.
+        {"Form14", goodSpring, {"txtA12=60in", "click:Command1"}, "txtA12", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtA14=0.5kN", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtA10=79000MPa", "click:Command1"}, "txtA10", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtCombo2=4in", "click:Command1"}, "txtCombo2", n.wrongUnit, springResults},
         // No spring has a wire, a coil, a modulus, a load or a height of 0 or
         // less: d -1 gave C -32.00, D2 -1 gave n -126400.0, G -1 a pitch of
         // -1310.72.

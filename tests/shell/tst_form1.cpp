@@ -181,15 +181,29 @@ void TestForm1::converter_data() {
     // A full-width blank, as an input method types it, is a blank.
     QTest::newRow("full-width blank first") << "\u30005"
                                             << " 127" << QString();
-    // A unit after the number, and a trailing blank, are no part of it.
-    QTest::newRow("unit") << "3.5mm"
-                          << " 88.9" << QString();
-    QTest::newRow("unit after blank") << "3.5 mm"
+    // The box's own unit after the number, words that name no unit, and a
+    // trailing blank are no part of it.
+    QTest::newRow("inch mark") << "3.5\""
+                               << " 88.9" << QString();
+    QTest::newRow("unit after blank") << "3.5 in"
                                       << " 88.9" << QString();
-    QTest::newRow("whole with unit") << "79mm"
-                                     << " 2006.6" << QString();
+    QTest::newRow("whole with Chinese unit") << "79英寸"
+                                             << " 2006.6" << QString();
+    QTest::newRow("words") << "12abc"
+                           << " 304.8" << QString();
     QTest::newRow("trailing blank") << "5 "
                                     << " 127" << QString();
+    // A unit of another size is no inch: "3.5mm" showed 88.9 mm.
+    QTest::newRow("millimetres") << "3.5mm" << QString() << wrongUnit();
+    QTest::newRow("millimetres after blank") << "2.5 mm" << QString() << wrongUnit();
+    QTest::newRow("degrees") << "20°" << QString() << wrongUnit();
+    // A text that holds a digit but does not begin with its number showed
+    // " 0"; so did a number that goes on ("1O", "5-").
+    QTest::newRow("thread size") << "M8" << QString() << number();
+    QTest::newRow("diameter sign") << "Φ20" << QString() << number();
+    QTest::newRow("letter first") << "x5" << QString() << number();
+    QTest::newRow("letter O") << "1O" << QString() << number();
+    QTest::newRow("dash after") << "5\u2013" << QString() << number();
 }
 
 void TestForm1::converter() {

@@ -100,8 +100,11 @@ void TestSteppedPartFrame::calculate_data() {
         << "Commandd" << QStringList{"txtT21=2.312"};
     QTest::newRow("three bore wider, negative") << QStringList{"txtt1=20", "txtT6=30", "txtT7=100"} << ""
                                                 << "Commanda" << QStringList{"txtT9=-0.308"};
-    QTest::newRow("leading numbers") << QStringList{"txtt1=40mm", "txtT7=120 ", "txtT8=7.85g"} << ""
+    QTest::newRow("leading numbers") << QStringList{"txtt1=40mm", "txtT7=120 ", "txtT8=7.85g/cm³"} << ""
                                      << "Commanda" << QStringList{"txtT9=1.184"};
+    // With "英寸" picked the dimensions read inches.
+    QTest::newRow("inches with their unit") << QStringList{"txtt1=1\"", "txtT7=1in"} << "Op106"
+                                            << "Commanda" << QStringList{"txtT9=0.101"};
 }
 
 void TestSteppedPartFrame::calculate() {

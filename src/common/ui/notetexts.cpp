@@ -22,6 +22,7 @@ namespace notes {
     X(fractionInWhole, u"分数|请填|右侧框")  \
     X(innerBlank, u"数字中|不能有|空格")     \
     X(thousandsComma, u"数字中|不能有|逗号") \
+    X(wrongUnit, u"单位|不符")               \
     X(positive, u"须|大于0")                 \
     X(denominator, u"分母|不能为0")          \
     X(tooLarge, u"数值|过大")                \
@@ -80,6 +81,7 @@ QString unreadable(ReadFault fault) {
     case ReadFault::OtherSigns: return otherSigns();
     case ReadFault::Fraction: return decimalFraction();
     case ReadFault::InnerBlank: return innerBlank();
+    case ReadFault::WrongUnit: return wrongUnit();
     case ReadFault::TooLarge: return tooLarge();
     case ReadFault::None:
     case ReadFault::Empty:

@@ -18,6 +18,7 @@ QString decimalFraction();       // "请输入小数": a fraction ("3/4") where 
 QString fractionInWhole();       // "分数请填右侧框": a fraction typed in the whole inches
 QString innerBlank();            // "数字中不能有空格": "1 000"
 QString thousandsComma();        // "数字中不能有逗号": a comma that groups thousands ("2,000")
+QString wrongUnit();             // "单位不符": "2.5mm" in an inch box, any unit in a count
 QString positive();              // "须大于0": a size, pitch, module, count or density
 QString denominator();           // "分母不能为0"
 QString tooLarge();              // "数值过大": beyond what can be computed with

@@ -75,22 +75,27 @@ bool Inputs::requirePositive(double v, QWidget* control, const QString& tooSmall
     return false;
 }
 
-std::optional<double> Inputs::read(const QString& text, QWidget* control, Reading reading,
+std::optional<double> Inputs::read(const QString& text, QWidget* control, Reading reading, Unit unit,
                                    const QString& fractionNote) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
     const std::string t = text.toStdString();
     const bool strict = reading == Reading::Strict;
-    const ReadFault fault = strict ? strictFault(t) : leadingFault(t);
+    const ReadFault fault = strict ? strictFault(t) : leadingFault(t, unit);
     if (fault == ReadFault::None) return hold(control, *(strict ? readStrict(t) : readLeadingNumber(t)));
     refuse(control, fault == ReadFault::Fraction ? fractionNote : notes::unreadable(fault));
     return std::nullopt;
 }
 
-std::optional<double> Inputs::number(QLineEdit* box) { return read(boxText(box), box, Reading::Strict); }
+// A strict box reads the number alone: no unit, whatever it may be.
+std::optional<double> Inputs::number(QLineEdit* box) { return read(boxText(box), box, Reading::Strict, Unit::Count); }
 
-std::optional<double> Inputs::leading(QLineEdit* box) { return read(boxText(box), box, Reading::Lenient); }
+std::optional<double> Inputs::leading(QLineEdit* box, Unit unit) {
+    return read(boxText(box), box, Reading::Lenient, unit);
+}
 
-std::optional<double> Inputs::leading(QComboBox* combo) { return read(combo->currentText(), combo, Reading::Lenient); }
+std::optional<double> Inputs::leading(QComboBox* combo, Unit unit) {
+    return read(combo->currentText(), combo, Reading::Lenient, unit);
+}
 
 std::optional<double> Inputs::aboveZero(std::optional<double> v, QWidget* control, const QString& tooSmall) {
     if (v && !requirePositive(*v, control, tooSmall)) return std::nullopt;
@@ -114,24 +119,28 @@ bool Inputs::requireNonZero(double v, QWidget* control) {
 
 std::optional<double> Inputs::nonZero(QLineEdit* box) { return notZero(number(box), box); }
 
-std::optional<double> Inputs::leadingPositive(QLineEdit* box, const QString& tooSmall) {
-    return aboveZero(leading(box), box, tooSmall);
+std::optional<double> Inputs::leadingPositive(QLineEdit* box, Unit unit, const QString& tooSmall) {
+    return aboveZero(leading(box, unit), box, tooSmall);
 }
 
-std::optional<double> Inputs::leadingPositive(QComboBox* combo) { return aboveZero(leading(combo), combo); }
+std::optional<double> Inputs::leadingPositive(QComboBox* combo, Unit unit) {
+    return aboveZero(leading(combo, unit), combo);
+}
 
-std::optional<double> Inputs::leadingNonZero(QLineEdit* box) { return notZero(leading(box), box); }
+std::optional<double> Inputs::leadingNonZero(QLineEdit* box, Unit unit) { return notZero(leading(box, unit), box); }
 
-std::optional<double> Inputs::leadingNonZero(QComboBox* combo) { return notZero(leading(combo), combo); }
+std::optional<double> Inputs::leadingNonZero(QComboBox* combo, Unit unit) {
+    return notZero(leading(combo, unit), combo);
+}
 
-std::optional<double> Inputs::orZero(QLineEdit* box, Reading reading, const QString& fractionNote) {
+std::optional<double> Inputs::orZero(QLineEdit* box, Reading reading, Unit unit, const QString& fractionNote) {
     if (isBlank(box)) return hold(box, 0);
-    return read(boxText(box), box, reading, fractionNote);
+    return read(boxText(box), box, reading, unit, fractionNote);
 }
 
-std::optional<double> Inputs::part(QLineEdit* box) { return orZero(box, Reading::Strict); }
+std::optional<double> Inputs::part(QLineEdit* box) { return orZero(box, Reading::Strict, Unit::Count); }
 
-std::optional<double> Inputs::leadingOrZero(QLineEdit* box) { return orZero(box, Reading::Lenient); }
+std::optional<double> Inputs::leadingOrZero(QLineEdit* box, Unit unit) { return orZero(box, Reading::Lenient, unit); }
 
 std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
     if (isBlank(box)) return std::nullopt;
@@ -150,8 +159,11 @@ std::optional<FractionParts> Inputs::mixedFraction(QLineEdit* whole, QLineEdit* 
                                                    Reading reading) {
     // An empty part is 0. A fraction typed whole into the first box has two
     // boxes of its own beside it: the note points there, not to a decimal.
-    const std::optional<double> w = orZero(whole, reading, notes::fractionInWhole());
-    const std::optional<double> n = orZero(numerator, reading), q = orZero(denominator, reading);
+    // The entry's unit follows the whole inches and the fraction (1-3/4"):
+    // the whole and the denominator read inches, the numerator is a count.
+    const std::optional<double> w = orZero(whole, reading, Unit::Inch, notes::fractionInWhole());
+    const std::optional<double> n = orZero(numerator, reading, Unit::Count);
+    const std::optional<double> q = orZero(denominator, reading, Unit::Inch);
     if (!w || !n || !q) return std::nullopt;
     // A fraction of an inch has no sign of its own: 1 with 1/-2 would read
     // as 1-1/2 or 1/2 without a word, so a sign there is refused.

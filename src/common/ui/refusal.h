@@ -27,6 +27,7 @@
 
 #include "common/ui/note.h"
 #include "common/ui/notetexts.h"
+#include "common/unitwords.h"
 
 class QComboBox;
 class QLineEdit;
@@ -82,29 +83,31 @@ public:
     // A part of a compound entry (whole inches, minutes, seconds): an empty
     // box counts as 0, anything else must be a number.
     std::optional<double> part(QLineEdit* box);
-    // The leading number of a box its window reads leniently ("12mm" gives
-    // 12); no number, a number too large, and what a user reads as part of
-    // the number refuse (leadingFault): a comma ("1,5", "2,000"), digits in
-    // other signs ("１２", "−5"), a fraction ("3/4", "1-1/2", "1½"), a
-    // blank inside it ("1 000") or more digits after it ("1..5"), which
-    // lenient reading would cut short.
-    std::optional<double> leading(QLineEdit* box);
+    // The leading number of a box its window reads leniently, a box that
+    // asks for `unit` ("12mm" gives 12 in a millimetre box); no number, a
+    // number too large, what a user reads as part of the number, and a unit
+    // of another size or kind refuse (leadingFault): a comma ("1,5",
+    // "2,000"), digits in other signs ("１２", "−5"), a fraction ("3/4",
+    // "1-1/2", "1½"), a blank inside it ("1 000") or more digits after it
+    // ("1..5"), which lenient reading would cut short; "5cm" or "20°" in a
+    // millimetre box ("单位不符").
+    std::optional<double> leading(QLineEdit* box, Unit unit);
     // The same, above 0 (a density, a width across flats: requirePositive)
     // or other than 0 (a divisor that may be negative: "不能为0").
-    std::optional<double> leadingPositive(QLineEdit* box, const QString& tooSmall = notes::tooSmall());
-    std::optional<double> leadingNonZero(QLineEdit* box);
+    std::optional<double> leadingPositive(QLineEdit* box, Unit unit, const QString& tooSmall = notes::tooSmall());
+    std::optional<double> leadingNonZero(QLineEdit* box, Unit unit);
     // A dimension a part may leave out: an empty box counts as 0, any other
     // text is read as leading() reads it.
-    std::optional<double> leadingOrZero(QLineEdit* box);
+    std::optional<double> leadingOrZero(QLineEdit* box, Unit unit);
     // A box a press reads only where its table gives no value, and which
     // the user may leave empty (a wire, a gauge tolerance): an empty box
     // gives no value and refuses nothing; any other text must be a number,
     // and above 0 (positive()): a size, which no part has of 0 or less.
     std::optional<double> positiveOrEmpty(QLineEdit* box);
     // The same of an editable combo box's text; it refuses at the combo box.
-    std::optional<double> leading(QComboBox* combo);
-    std::optional<double> leadingPositive(QComboBox* combo);
-    std::optional<double> leadingNonZero(QComboBox* combo);
+    std::optional<double> leading(QComboBox* combo, Unit unit);
+    std::optional<double> leadingPositive(QComboBox* combo, Unit unit);
+    std::optional<double> leadingNonZero(QComboBox* combo, Unit unit);
     // A mixed fraction, each box a part read strictly (part()); a negative
     // numerator or denominator refuses at its box ("不能为负"), a numerator
     // other than 0 over an empty or zero denominator at the denominator. A
@@ -115,7 +118,8 @@ public:
     std::optional<FractionParts> fraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
     // The same of an entry its window reads leniently: each part an empty
     // box (0) or read as leadingOrZero() reads it, so `1"` and "1in" in the
-    // whole box are 1.
+    // whole box are 1. The whole inches and the denominator, which the
+    // entry's unit follows (3/4"), read inches; the numerator is a count.
     std::optional<FractionParts> leadingFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator);
 
     // Refuses at `control` unless `good`; returns `good`.
@@ -153,9 +157,10 @@ public:
     bool commit(WritePlan& plan, QWidget* blame = nullptr, const QString& note = notes::tooLarge());
 
 private:
-    // Reads `text`; a fault refuses at `control`, a fraction with
-    // `fractionNote` where the box says better where it belongs.
-    std::optional<double> read(const QString& text, QWidget* control, Reading reading,
+    // Reads `text` (by its leading number: of a box that asks for `unit`);
+    // a fault refuses at `control`, a fraction with `fractionNote` where the
+    // box says better where it belongs.
+    std::optional<double> read(const QString& text, QWidget* control, Reading reading, Unit unit,
                                const QString& fractionNote = notes::decimalFraction());
     // `v`, a value read from `control`, where it lies above 0
     // (requirePositive) or is other than 0 (requireNonZero); else refused.
@@ -164,7 +169,7 @@ private:
     std::optional<double> notZero(std::optional<double> v, QWidget* control);
     // A box that counts as 0 when empty (part(), leadingOrZero()); any other
     // text is read strictly or by its leading number (read()).
-    std::optional<double> orZero(QLineEdit* box, Reading reading,
+    std::optional<double> orZero(QLineEdit* box, Reading reading, Unit unit,
                                  const QString& fractionNote = notes::decimalFraction());
     // A mixed fraction, its parts read strictly or by their leading number.
     std::optional<FractionParts> mixedFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator,

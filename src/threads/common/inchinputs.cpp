@@ -59,8 +59,9 @@ bool requirePositiveSize(Inputs& in, double size, MixedFraction f, QLineEdit* wh
 std::optional<double> readThreadsPerInch(Inputs& in, QLineEdit* box, Reading reading) {
     // A count typed above 0 that reads as 0 (1e-330) leaves, as one
     // beyond the single range, a pitch too coarse for any thread.
-    const std::optional<double> n = reading == Reading::Strict ? in.positive(box, notes::pitchTooCoarse())
-                                                               : in.leadingPositive(box, notes::pitchTooCoarse());
+    const std::optional<double> n = reading == Reading::Strict
+                                        ? in.positive(box, notes::pitchTooCoarse())
+                                        : in.leadingPositive(box, Unit::ThreadsPerInch, notes::pitchTooCoarse());
     if (!n || threadsPerInchSingle(*n)) return n;
     // Out of range: so many threads that the count or its pitch vanishes,
     // or so few that the pitch has no value, too coarse for any thread.

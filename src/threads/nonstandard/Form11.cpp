@@ -120,9 +120,9 @@ void Form11::Command2_Click() {
     Inputs in({txtd0, txtm5, txttn, txtan, txth, txtsn, txtq, txtText1, txtde1, txtsc, txtdi1, txtf, txtw, txthx,
                txtc10, txtc20, txtc30},
               Held::Single);
-    const std::optional<double> mc = in.leadingPositive(txtmc);
-    const std::optional<double> z1 = in.leadingPositive(txtz1);
-    const std::optional<double> d1 = in.leadingPositive(txtdf);
+    const std::optional<double> mc = in.leadingPositive(txtmc, Unit::Millimetre);
+    const std::optional<double> z1 = in.leadingPositive(txtz1, Unit::Count);
+    const std::optional<double> d1 = in.leadingPositive(txtdf, Unit::Millimetre);
     if (!in.ok()) return;
     // Held single, so each is exactly a float.
     const float m = float(*mc), starts = float(*z1), diameter = float(*d1);

@@ -450,8 +450,8 @@ void Form19::Command2_Click() {
     // Both sizes are read leniently ("36mm" is 36) and held in single
     // precision: a number beyond the single range cannot be worked with.
     Inputs in(std::move(written), Held::Single);
-    const std::optional<double> d = in.leadingPositive(t[1]);
-    const std::optional<double> P = in.leadingPositive(t[2]);
+    const std::optional<double> d = in.leadingPositive(t[1], Unit::Millimetre);
+    const std::optional<double> P = in.leadingPositive(t[2], Unit::Millimetre);
     if (!in.ok()) return;
 
     const trapezoidal::ExternalTolerance ext = Op7h->isChecked()   ? trapezoidal::kExternal7h

@@ -209,7 +209,9 @@ void TestForm20::sizeEntry_data() {
     QTest::newRow("text after the threads per inch") << size("1", "", "", "8tpi") << size("1", "", "", "8");
     QTest::newRow("inch mark after the whole") << size("1\"", "", "", "8") << size("1", "", "", "8");
     QTest::newRow("unit after the whole") << size("1in", "", "", "8") << size("1", "", "", "8");
-    QTest::newRow("units after the fraction") << size("", "1 in", "2英寸", "20") << size("", "1", "2", "20");
+    QTest::newRow("unit after the fraction") << size("", "1", "2英寸", "20") << size("", "1", "2", "20");
+    QTest::newRow("inch mark after the fraction") << size("1", "3", "4\"", "8") << size("1", "3", "4", "8");
+    QTest::newRow("threads in Chinese") << size("1", "", "", "8牙/寸") << size("1", "", "", "8");
 }
 
 void TestForm20::sizeEntry() {
