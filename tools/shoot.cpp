@@ -10,7 +10,8 @@
 // popup:NAME opens the drop-down list NAME; menu:NAME opens the right-click
 // menu of the box NAME; tabkey:N presses Tab N times where the keyboard is;
 // note:NAME=TEXT shows TEXT beside the control NAME as the window's note (as
-// a print that went shows its queue: note:Command8=已发送至打印机：QuorvilPDF).
+// a print that went shows its queue: note:Command8=已发送至打印机：QuorvilPDF);
+// TEXT is one of the list of notes (notetexts.cpp), any other is a slip.
 // With a list or menu open, the picture is taken from the screen and covers
 // the window and what lies open over it.
 #include <QAbstractButton>

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "common/ui/boxio.h"
@@ -17,6 +18,7 @@
 #include "common/ui/formatbox.h"
 #include "common/ui/listpick.h"
 #include "common/ui/refusal.h"
+#include "common/ui/slip.h"
 #include "common/ui/tabcontainer.h"
 #include "common/ui/writeplan.h"
 #include "layoutcheck.h"
@@ -677,7 +679,14 @@ void TestRefusal::wrappedNoteBreaksAtAWordsEnd() {
     makeBox(&w, QStringLiteral("wall"), px(wall, 110, 80, 80));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A note without a word end is none of the list's: only the packaged
+    // program, which reports that slip and goes on, shows one.
+    if (!notes::listed(note)) {
+        setSlipHandling(SlipHandling::Report);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("is not in the list of notes")));
+    }
     showNote(box, note);
+    setSlipHandling(SlipHandling::Stop);
     const QLabel* n = shownRefusal(&w);
     QVERIFY(n);
     QCOMPARE(test::noteSays(n), note);

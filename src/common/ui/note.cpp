@@ -22,6 +22,7 @@
 #include "common/ui/captionframe.h"
 #include "common/ui/fonts.h"
 #include "common/ui/notetexts.h"
+#include "common/ui/slip.h"
 #include "common/ui/tabcontainer.h"
 
 namespace quorvil {
@@ -555,7 +556,14 @@ RefusalNote* noteOf(QWidget* window) {
 
 }  // namespace
 
-void showNote(QWidget* control, const QString& note) { noteOf(control->window())->showBeside(control, note); }
+void showNote(QWidget* control, const QString& note) {
+    // A note written outside the list (notetexts.cpp) goes without its word
+    // ends and past the checks every listed note passes; the packaged
+    // program reports it and still shows it.
+    if (!notes::listed(note))
+        slip(QStringLiteral("the note \"%1\" at %2 is not in the list of notes").arg(note, control->objectName()));
+    noteOf(control->window())->showBeside(control, note);
+}
 
 void refuse(QWidget* control, const QString& note) {
     // A control on a page that is not in front (Enter presses a default

@@ -19,11 +19,14 @@ namespace quorvil {
 
 // Refuses at `control` (a box, an editable combo box or a button): it takes
 // the keyboard, a box's text is selected, and `note` shows beside it. A
-// second refusal in the same window replaces the first note.
+// second refusal in the same window replaces the first note. The note is
+// one of the list of notes (notetexts.h, notes::listed); any other text is
+// a slip of the program (slip.h).
 void refuse(QWidget* control, const QString& note);
 
 // Shows `note` beside `control` as a refusal does, but leaves the keyboard
-// where it is: what a press that worked has to say (where a page went).
+// where it is: what a press that worked has to say (where a page went). The
+// note is one of the list's, as for refuse().
 void showNote(QWidget* control, const QString& note);
 
 // The note of the window of `within` goes, if one shows. What changes the

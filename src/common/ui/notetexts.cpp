@@ -74,6 +74,12 @@ QStringList all(const QString& queue) {
     return notes;
 }
 
+bool listed(const QString& note) {
+    // The sent note ends in whatever name the queue has; every other note
+    // is whole in all().
+    return note.startsWith(sentToPrinter(QString())) || all(QString()).contains(note);
+}
+
 QString unreadable(ReadFault fault) {
     switch (fault) {
     case ReadFault::DecimalComma: return decimalPoint();

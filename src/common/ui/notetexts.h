@@ -53,6 +53,11 @@ QString unreadable(ReadFault fault);
 // reason a print fails for, and the note of a print sent to `queue`.
 QStringList all(const QString& queue);
 
+// True for a note of the list above: a standing note, the print note of a
+// reason a print fails for, or the note of a print sent to any queue. A
+// note written anywhere else is a slip of the program (note.h).
+bool listed(const QString& note);
+
 // A note cut where a wrapped note may end a line, as the reader would end
 // it: after "：" and "，", after a blank, and inside a phrase only between
 // its words, as the notes are written in notetexts.cpp ("小数点", "请用",

@@ -1,8 +1,9 @@
 // A slip in how a window uses the kit: a press stages a box it does not name
 // as its result (WritePlan), one control is given to two presses for Enter
-// (enterPresses), or a table row does not fit the boxes it fills. A slip is
-// a fault of the program, never of what the user typed, and a test that
-// meets one must fail.
+// (enterPresses), a table row does not fit the boxes it fills, or a note
+// shown beside a control is not one of the list of notes (notetexts.h). A
+// slip is a fault of the program, never of what the user typed, and a test
+// that meets one must fail.
 //
 // What a slip does is decided once for a whole program:
 // - Stop (qFatal): the program ends at once. Every test program stops, in
@@ -14,7 +15,8 @@
 //   The cost is small: a box written by a press that does not name it shows
 //   the answer, but a later refusal of that press does not empty it; a
 //   control given to a second press keeps the first for Enter; a box a
-//   row has no text for shows "--".
+//   row has no text for shows "--"; a note outside the list shows as it
+//   is written.
 #pragma once
 
 class QString;
