@@ -2,26 +2,12 @@
 
 #include <cmath>
 
-#include "common/charclass.h"
 #include "common/numtext.h"
 #include "common/units.h"
 
 namespace quorvil {
 
 std::optional<double> millimetresOfInches(double inches) { return finiteValue(inches * kMillimetresPerInch); }
-
-namespace {
-// A digit of any script or size anywhere in the text.
-bool holdsDigit(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const TextChar c = charAt(text, i);
-        const CharClass k = charClass(c.code);
-        if (k == CharClass::Number || k == CharClass::Fraction || k == CharClass::Superscript) return true;
-        i += c.size;
-    }
-    return false;
-}
-}  // namespace
 
 InchTextConversion convertInchText(std::string_view text) {
     std::optional<float> inches;

@@ -332,9 +332,11 @@ bool goesOn(std::string_view core, std::size_t n) {
     if (isAlphabetLetter(next.code) && !unitWordAt(core, n)) {
         std::size_t end = n;
         bool lookalikes = true;
-        while (end < core.size() && isAlphabetLetter(charAt(core, end).code)) {
-            lookalikes = lookalikes && looksLikeDigit(charAt(core, end).code);
-            end += charAt(core, end).size;
+        while (end < core.size()) {
+            const TextChar c = charAt(core, end);
+            if (!isAlphabetLetter(c.code)) break;
+            lookalikes = lookalikes && looksLikeDigit(c.code);
+            end += c.size;
         }
         if (lookalikes || end == after) return true;
     }
@@ -414,6 +416,8 @@ bool visibleNonZero(std::string_view shown) {
 }  // namespace
 
 bool typedNonZero(std::string_view text) { return visibleNonZero(visible(text)); }
+
+bool holdsDigit(std::string_view text) { return anyChar(text, 0, isNumber); }
 
 bool typedAboveZero(std::string_view text) {
     const std::string shown = visible(text);

@@ -116,6 +116,11 @@ bool typedAboveZero(std::string_view text);
 // The same of a number typed other than 0, either sign ("-1e-330" too).
 bool typedNonZero(std::string_view text);
 
+// True when the text holds a sign of a number anywhere (a digit of any
+// script or size, a fraction): of a text that is NotANumber, whether it is
+// words alone ("abc") or a number the reader cannot find ("M8", "Φ20").
+bool holdsDigit(std::string_view text);
+
 // The value, when it is finite: a result that is not finite is never shown.
 std::optional<double> finiteValue(double v);
 
