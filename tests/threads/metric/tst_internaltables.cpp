@@ -7,9 +7,11 @@
 #include "common/numtext.h"
 #include "threads/metric/internaltables.h"
 #include "threads/metric/tapping.h"
+#include "threads/r40.h"
 
 using namespace quorvil;
 using namespace quorvil::metric;
+using quorvil::test::r40Step;
 
 Q_DECLARE_METATYPE(quorvil::metric::InternalClass)
 
@@ -20,20 +22,6 @@ const InternalClass kClasses[3] = {InternalClass::c5H, InternalClass::c6H, Inter
 // Every pitch any of the tables knows, and a few that none does.
 const std::vector<double> kPitches = {0.2,  0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.6, 0.7, 0.75, 0.8, 1, 1.25, 1.5,
                                       1.75, 2,    2.5, 3,    3.5, 4,    4.5, 5,   5.5, 6,    7,   8, 9};
-
-// The place of a tolerance in the R40 series of preferred numbers (1.00,
-// 1.06, 1.12 … 9.50, then 10.0 …), counted from 1 mm; none for a value off
-// the series. The grades 5, 6 and 7 of ISO 965-1 lie four places apart.
-std::optional<int> r40Step(double v) {
-    static const int kR40[40] = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212,
-                                 224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
-                                 500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
-    const long thousandths = std::lround(v * 1000);
-    for (int decade = -2, scale = 1; decade <= 0; ++decade, scale *= 10)
-        for (int i = 0; i < 40; ++i)
-            if (long(kR40[i]) * scale == thousandths * 10) return decade * 40 + i;
-    return std::nullopt;
-}
 
 QString text3(std::optional<double> v) {
     return v ? QString::fromStdString(formatPattern(*v, Pattern::Fixed3)) : QStringLiteral("-");
