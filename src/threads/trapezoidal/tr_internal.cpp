@@ -18,7 +18,8 @@ constexpr unsigned kBit8H = 1u << 1;
 constexpr unsigned kBit9H = 1u << 2;
 constexpr unsigned kAllClasses = kBit7H | kBit8H | kBit9H;
 
-// Each bound between two intervals is the midpoint of their preferred values.
+// Each bound between two intervals is the midpoint of their preferred values;
+// the last one is halfway from 2.5 to the next R40 number, 2.65.
 struct PreferredInterval {
     double lower;
     double upper;
@@ -100,6 +101,12 @@ constexpr PitchValue kMinorTolerances[] = {
     {18, 1.12},
     {20, 1.18},
     {22, 1.25},
+    {24, 1.32},
+    {28, 1.5},
+    {32, 1.6},
+    {36, 1.8},
+    {40, 1.9},
+    {44, 2},
 };
 constexpr PreferredInterval kPreferredSeries[] = {
     {0.2, 0.237, 0.224, kAllClasses},
@@ -131,7 +138,19 @@ constexpr PreferredInterval kPreferredSeries[] = {
     {0.925, 1.005, 0.95, kAllClasses},
     {1.005, 1.09, 1.06, kAllClasses},
     {1.09, 1.185, 1.12, kAllClasses},
-    {1.185, 1.5, 1.25, kAllClasses},
+    {1.185, 1.285, 1.25, kAllClasses},
+    {1.285, 1.36, 1.32, kAllClasses},
+    {1.36, 1.45, 1.4, kAllClasses},
+    {1.45, 1.55, 1.5, kAllClasses},
+    {1.55, 1.65, 1.6, kAllClasses},
+    {1.65, 1.75, 1.7, kAllClasses},
+    {1.75, 1.85, 1.8, kAllClasses},
+    {1.85, 1.95, 1.9, kAllClasses},
+    {1.95, 2.06, 2, kAllClasses},
+    {2.06, 2.18, 2.12, kAllClasses},
+    {2.18, 2.3, 2.24, kAllClasses},
+    {2.3, 2.43, 2.36, kAllClasses},
+    {2.43, 2.575, 2.5, kAllClasses},
 };
 // clang-format on
 

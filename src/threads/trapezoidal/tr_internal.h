@@ -19,14 +19,17 @@ double classCoefficient(InternalClass cls);
 
 // The computed pitch-diameter tolerance rounded to the preferred series of
 // the class: the preferred value of the interval that holds it, both bounds
-// excluded. Nothing at or below 0.2, at or above 1.5, or on a bound. The 8H
-// series has 0.315, which 7H and 9H lack.
+// excluded. Nothing at or below 0.2, at or above 2.575, or on a bound. The 8H
+// series has 0.315, which 7H and 9H lack. Above 1.25 the series goes on in
+// R40 steps up to 2.5, so that 8H and 9H of the coarsest pitches are not
+// rounded down to 7H's value.
 std::optional<double> preferredTolerance(double computed, InternalClass cls);
 
-// Minor-diameter tolerance TD1 by exact pitch (1.5 to 22). The family works
-// it out as 0.63 x 230 x P^0.7 / 1000; this window uses its own table, which
-// lies up to 0.025 mm from that formula (P 12: 0.8 against the formula's
-// 0.825).
+// Minor-diameter tolerance TD1 by exact pitch, for every pitch of the size
+// list (1.5 to 44); nothing for any other pitch. The family works it out as
+// 0.63 x 230 x P^0.7 / 1000; this window uses the standard's table, whose
+// values are that formula rounded to an R40 number next to it (P 12: 0.8
+// against the formula's 0.825, P 44: 2 against 2.049).
 std::optional<double> minorToleranceTable(double P);
 
 // Thread lengths of the GO and NO-GO gauges (whole mm) for the 95 listed

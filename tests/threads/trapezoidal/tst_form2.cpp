@@ -300,6 +300,20 @@ void TestForm2::internalOtherClasses_data() {
                               << Texts{{"txtT12", "0.224"}, {"txtT40", " 6.2"}, {"txtT41", " 6.2"}, {"Text5", "0.796"},
                                        {"Text10", "0.866"}, {"Text1", "12"},    {"Text2", "8"},     {"txtT10", " 8.3"},
                                        {"txtT11", " 7.25"}, {"txtT13", " 6.5"}, {"txtT14", "0.190"}};
+    // The coarsest pitch of the list: each class its own tolerance and
+    // NO-GO gauge; P 30 is no pitch of the list and has no TD1.
+    QTest::addRow("290x44 7H") << "290"
+                               << "44"
+                               << "Op7" << Texts{{"txtT12", "1.250"}, {"Text7", "269.288"}, {"txtT14", "2.000"}};
+    QTest::addRow("290x44 8H") << "290"
+                               << "44"
+                               << "Op8" << Texts{{"txtT12", "1.500"}, {"Text7", "269.538"}, {"txtT14", "2.000"}};
+    QTest::addRow("290x44 9H") << "290"
+                               << "44"
+                               << "Op9" << Texts{{"txtT12", "1.900"}, {"Text7", "269.938"}, {"txtT14", "2.000"}};
+    QTest::addRow("200x30 9H") << "200"
+                               << "30"
+                               << "Op9" << Texts{{"txtT12", "1.600"}, {"Text7", "186.638"}, {"txtT14", "--"}};
     QTest::addRow("100x20 7H") << "100"
                                << "20"
                                << "Op7" << Texts{{"Text1", "140"},  {"Text2", "90"},   {"txtT10", " 102"},
@@ -318,11 +332,11 @@ void TestForm2::internalOtherClasses() {
 
 void TestForm2::noRoundedTolerance() {
     calculate("200", "12", "Op9");
-    calculate("200", "30", "Op9");  // computed 1.607, above the series
+    calculate("5", "1", "Op7");  // computed 0.191, below the series
     // D2 and D1 as always; no tolerance, so no gauge constants: every gauge
     // size and M value "--"; no crest clearance, no minor tolerance, no
     // wires and no gauge lengths either: the wires of P 12 are gone.
-    Texts expected = {{"txtT11", " 185"}, {"txtT13", " 170"}, {"Text3", "200"}, {"Text4", "30"}};
+    Texts expected = {{"txtT11", " 4.5"}, {"txtT13", " 4"}, {"Text3", "5"}, {"Text4", "1"}};
     for (const char* n : {"Text5",  "Text10", "Text1",  "Text2",  "txtT10", "txtT12", "txtT14", "txtT40", "txtT41",
                           "Text6",  "Text7",  "Text8",  "Text9",  "Text11", "Text12", "Text13", "Text14", "txtT23",
                           "txtT24", "txtT25", "txtT26", "txtT27", "txtT28", "txtT29", "txtT30", "txtT31", "txtT32"})
@@ -384,8 +398,8 @@ void TestForm2::gaugeLengthsFromTheTable() {
 
 // The pitch table reaches P 44, as the size list does: the size list's
 // limits and the internal calculator have a major-diameter tolerance and a
-// crest clearance for every pitch of the list; the minor-diameter tolerance
-// table ends at P 22 and the wires at P 12.
+// crest clearance for every pitch of the list, the internal calculator a
+// minor-diameter tolerance too; the wires end at P 12.
 void TestForm2::coarsePitches_data() {
     // clang-format off
     QTest::addColumn<int>("position");
@@ -395,12 +409,13 @@ void TestForm2::coarsePitches_data() {
     QTest::addColumn<QString>("minor");  // T3, 7e
     QTest::addColumn<QString>("D4");
     QTest::addColumn<QString>("gaugeMinor");
-    QTest::addRow("Tr150x24") << 119 << "150" << "24" << "150-0.95" << "124-1.074" << " 152" << " 124";
-    QTest::addRow("Tr170x28") << 122 << "170" << "28" << "170-1.06" << "140-1.138" << " 172" << " 140";
-    QTest::addRow("Tr190x32") << 125 << "190" << "32" << "190-1.12" << "156-1.265" << " 192" << " 156";
-    QTest::addRow("Tr210x36") << 128 << "210" << "36" << "210-1.25" << "172-1.343" << " 212" << " 172";
-    QTest::addRow("Tr250x40") << 134 << "250" << "40" << "250-1.32" << "208-1.363" << " 252" << " 208";
-    QTest::addRow("Tr290x44") << 140 << "290" << "44" << "290-1.4" << "244-1.44" << " 292" << " 244";
+    QTest::addColumn<QString>("TD1");
+    QTest::addRow("Tr150x24") << 119 << "150" << "24" << "150-0.95" << "124-1.074" << " 152" << " 124" << "1.320";
+    QTest::addRow("Tr170x28") << 122 << "170" << "28" << "170-1.06" << "140-1.138" << " 172" << " 140" << "1.500";
+    QTest::addRow("Tr190x32") << 125 << "190" << "32" << "190-1.12" << "156-1.265" << " 192" << " 156" << "1.600";
+    QTest::addRow("Tr210x36") << 128 << "210" << "36" << "210-1.25" << "172-1.343" << " 212" << " 172" << "1.800";
+    QTest::addRow("Tr250x40") << 134 << "250" << "40" << "250-1.32" << "208-1.363" << " 252" << " 208" << "1.900";
+    QTest::addRow("Tr290x44") << 140 << "290" << "44" << "290-1.4" << "244-1.44" << " 292" << " 244" << "2.000";
     // clang-format on
 }
 
@@ -420,7 +435,7 @@ void TestForm2::coarsePitches() {
     QCOMPARE(p.text("txtT10"), D4);
     QCOMPARE(p.text("txtT40"), gaugeMinor);
     QCOMPARE(p.text("txtT41"), gaugeMinor);
-    QCOMPARE(p.text("txtT14"), QStringLiteral("--"));
+    QTEST(p.text("txtT14"), "TD1");
 }
 
 // Every press answers for the inputs on screen: after an earlier press, the
@@ -437,8 +452,8 @@ void TestForm2::noTextOfAnEarlierPress_data() {
                                       QStringLiteral("Text4=%1").arg(QLatin1String(P))} +
                more + QStringList{"click:Command1"};
     };
-    QTest::newRow("200x12 9H, then 200x30 without a preferred tolerance")
-        << press("200", "12", {"click:Op9"}) << press("200", "30", {"click:Op9"}) << QStringList{};
+    QTest::newRow("200x12 9H, then 5x1 without a preferred tolerance")
+        << press("200", "12", {"click:Op9"}) << press("5", "1", {"click:Op7"}) << QStringList{};
     QTest::newRow("40x6, then 100x26 without wires, crest clearance or minor tolerance")
         << press("40", "6") << press("100", "26") << QStringList{};
     QTest::newRow("100x20 with gauge lengths, then 100x24")

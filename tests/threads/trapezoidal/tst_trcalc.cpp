@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "threads/r40.h"
 #include "threads/trapezoidal/tr_internal.h"
 #include "threads/trapezoidal/tr_sizes.h"
 #include "threads/trapezoidal/tr_wires.h"
@@ -35,6 +36,7 @@ private slots:
     void classTolerances_data();
     void preferredSeriesBounds();
     void preferredSeriesBounds_data();
+    void preferredSeriesInR40Steps();
     void gaugeSizes7H();
     void gaugeSizesOtherClasses();
     void noRoundedToleranceNoGauges();
@@ -153,8 +155,9 @@ void TestTrCalc::commonSteps_data() {
     QTest::addRow("20 x 4") << 20.0 << 4.0 << 16.248 << "32/18" << 0.25 << 18.0 << 16.0 << 0.375;
     QTest::addRow("65 x 4") << 65.0 << 4.0 << 64.343 << "32/20" << 0.25 << 63.0 << 61.0 << 0.375;
     QTest::addRow("8 x 2, no pair") << 8.0 << 2.0 << 9.38 << "none" << 0.25 << 7.0 << 6.0 << 0.236;
-    // the minor-diameter tolerance table ends at P 22, the crest clearance at 44
-    QTest::addRow("200 x 24") << 200.0 << 24.0 << 238.746 << "none" << 1.0 << 188.0 << 176.0 << -1.0;
+    // the minor-diameter tolerance and the crest clearance reach P 44, as the
+    // size list does; P 26 is no pitch of it
+    QTest::addRow("200 x 24") << 200.0 << 24.0 << 238.746 << "none" << 1.0 << 188.0 << 176.0 << 1.32;
     QTest::addRow("200 x 26") << 200.0 << 26.0 << 238.746 << "none" << -1.0 << 187.0 << 174.0 << -1.0;
     QTest::addRow("d 11.2") << 11.2 << 2.0 << 9.38 << "none" << 0.25 << 10.2 << 9.2 << 0.236;
     QTest::addRow("d 11.21") << 11.21 << 2.0 << 16.248 << "none" << 0.25 << 10.21 << 9.21 << 0.236;
@@ -198,17 +201,25 @@ void TestTrCalc::gaugeLengthPairs() {
     QCOMPARE(gaugeLengths(60, 9)->noGo, 40);
 }
 
+// Every pitch of the size list has a TD1, an R40 number next to the
+// family's formula: no other R40 number lies between the two.
 void TestTrCalc::minorToleranceTableNearFormula() {
-    int rows = 0;
-    for (double P : {1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0, 14.0, 16.0, 18.0, 20.0, 22.0}) {
+    using quorvil::test::r40Number;
+    using quorvil::test::r40Step;
+    for (int position = 0; position < kSizeListCount; ++position) {
+        const auto size = sizeAt(position);
+        if (!size) continue;  // a series header
+        const double P = size->pitch();
         const auto t = minorToleranceTable(P);
-        QVERIFY(t.has_value());
-        QVERIFY2(std::abs(*t - quorvil::trapezoidal::minorTolerance(P)) <= 0.0251, qPrintable(QString::number(P)));
-        ++rows;
+        QVERIFY2(t.has_value(), qPrintable(QString::number(P)));
+        const auto step = r40Step(*t);
+        QVERIFY2(step.has_value(), qPrintable(plain(*t)));
+        const double formula = quorvil::trapezoidal::minorTolerance(P);
+        QVERIFY2(r40Number(*step - 1) < formula && formula < r40Number(*step + 1), qPrintable(QString::number(P)));
     }
-    QCOMPARE(rows, 16);
     QCOMPARE(*minorToleranceTable(12), 0.8);
-    QVERIFY(!minorToleranceTable(11) && !minorToleranceTable(24));
+    QCOMPARE(*minorToleranceTable(44), 2.0);
+    QVERIFY(!minorToleranceTable(11) && !minorToleranceTable(26) && !minorToleranceTable(30));
 }
 
 void TestTrCalc::classTolerances_data() {
@@ -230,6 +241,15 @@ void TestTrCalc::classTolerances_data() {
     QTest::addRow("150x12 9H") << 150.0 << 12.0 << IC::c9H << "1.049" << 1.06 << 0.038;
     QTest::addRow("200x12 9H") << 200.0 << 12.0 << IC::c9H << "1.114" << 1.12 << 0.038;
     QTest::addRow("8x1.5 7H") << 8.0 << 1.5 << IC::c7H << "0.225" << 0.224 << 0.02;
+    // Past 1.25 the series goes on in R40 steps: 8H and 9H of the coarsest
+    // pitches have values of their own, not 7H's.
+    QTest::addRow("290x44 7H") << 290.0 << 44.0 << IC::c7H << "1.202" << 1.25 << 0.038;
+    QTest::addRow("290x44 8H") << 290.0 << 44.0 << IC::c8H << "1.499" << 1.5 << 0.038;
+    QTest::addRow("290x44 9H") << 290.0 << 44.0 << IC::c9H << "1.874" << 1.9 << 0.038;
+    QTest::addRow("200x32 8H") << 200.0 << 32.0 << IC::c8H << "1.320" << 1.32 << 0.038;
+    QTest::addRow("200x32 9H") << 200.0 << 32.0 << IC::c9H << "1.649" << 1.6 << 0.038;
+    QTest::addRow("140x24 9H") << 140.0 << 24.0 << IC::c9H << "1.384" << 1.4 << 0.038;
+    QTest::addRow("200x30 9H") << 200.0 << 30.0 << IC::c9H << "1.607" << 1.6 << 0.038;
 }
 
 void TestTrCalc::classTolerances() {
@@ -262,9 +282,10 @@ void TestTrCalc::preferredSeriesBounds_data() {
     QTest::addRow("0.32 8H") << 0.32 << IC::c8H << 0.315;
     QTest::addRow("on 0.325 8H") << 0.325 << IC::c8H << 0.0;
     QTest::addRow("on 0.345") << 0.345 << IC::c8H << 0.0;
-    QTest::addRow("below 1.5") << 1.5 - below << IC::c9H << 1.25;
-    QTest::addRow("1.5 itself") << 1.5 << IC::c9H << 0.0;
-    QTest::addRow("above 1.5") << 1.607 << IC::c9H << 0.0;
+    QTest::addRow("on 1.285") << 1.285 << IC::c8H << 0.0;
+    QTest::addRow("on 2.06") << 2.06 << IC::c9H << 0.0;
+    QTest::addRow("on 2.575") << 2.575 << IC::c9H << 0.0;
+    QTest::addRow("above 2.575") << 2.6 << IC::c9H << 0.0;
     QTest::addRow("below 0.2") << 0.19 << IC::c8H << 0.0;
 }
 
@@ -275,6 +296,27 @@ void TestTrCalc::preferredSeriesBounds() {
     const auto r = preferredTolerance(computed, cls);
     QCOMPARE(r.has_value(), TD2 != 0);
     if (r) QCOMPARE(*r, TD2);
+}
+
+// From 1.25 to 2.5 every R40 number is a preferred value of every class, and
+// the bound to the next one lies halfway; past 2.5 (halfway to 2.65) there
+// is none.
+void TestTrCalc::preferredSeriesInR40Steps() {
+    using quorvil::test::r40Number;
+    using quorvil::test::r40Step;
+    const double eps = 1e-9;
+    for (int step = *r40Step(1.25); step <= *r40Step(2.5); ++step) {
+        const double v = r40Number(step);
+        const double next = r40Number(step + 1);
+        const double halfway = (v + next) / 2;
+        for (IC cls : {IC::c7H, IC::c8H, IC::c9H}) {
+            const QString at = QStringLiteral("%1, class %2").arg(plain(v)).arg(int(cls));
+            QVERIFY2(preferredTolerance(v, cls) == v, qPrintable(at));
+            QVERIFY2(preferredTolerance(halfway - eps, cls) == v, qPrintable(at));
+            const auto above = preferredTolerance(halfway + eps, cls);
+            QVERIFY2(next <= 2.5 ? above == next : !above, qPrintable(at));
+        }
+    }
 }
 
 void TestTrCalc::gaugeSizes7H() {
@@ -322,14 +364,14 @@ void TestTrCalc::gaugeSizesOtherClasses() {
 }
 
 void TestTrCalc::noRoundedToleranceNoGauges() {
-    // computed 1.607 lies above the series: no TD2, so no gauge constants and
+    // computed 0.191 lies below the series: no TD2, so no gauge constants and
     // no gauge sizes rather than sizes over the constants of a zero tolerance
-    const auto r = calculateInternal(200, 30, IC::c9H, 6.212, 6.585);
-    QCOMPARE(fixed3(r.computedTolerance), QStringLiteral("1.607"));
+    const auto r = calculateInternal(5, 1, IC::c7H, 6.212, 6.585);
+    QCOMPARE(fixed3(r.computedTolerance), QStringLiteral("0.191"));
     QVERIFY(!r.TD2 && !r.gauge.constants && !r.gauge.goMajor && !r.gauge.goM.overW1);
     QVERIFY(!r.ac && !r.D4 && !r.TD1 && !r.gaugeMinor);
-    QCOMPARE(r.D2, 185.0);
-    QCOMPARE(r.D1, 170.0);
+    QCOMPARE(r.D2, 4.5);
+    QCOMPARE(r.D1, 4.0);
 }
 
 void TestTrCalc::missingWireGivesNoMValue() {
