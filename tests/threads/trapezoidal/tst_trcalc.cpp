@@ -12,6 +12,8 @@
 
 using namespace quorvil::trapezoidal;
 using quorvil::Pattern;
+using quorvil::test::r40Number;
+using quorvil::test::r40Step;
 using IC = InternalClass;
 Q_DECLARE_METATYPE(quorvil::trapezoidal::InternalClass)
 
@@ -204,8 +206,6 @@ void TestTrCalc::gaugeLengthPairs() {
 // Every pitch of the size list has a TD1, an R40 number next to the
 // family's formula: no other R40 number lies between the two.
 void TestTrCalc::minorToleranceTableNearFormula() {
-    using quorvil::test::r40Number;
-    using quorvil::test::r40Step;
     for (int position = 0; position < kSizeListCount; ++position) {
         const auto size = sizeAt(position);
         if (!size) continue;  // a series header
@@ -302,8 +302,6 @@ void TestTrCalc::preferredSeriesBounds() {
 // the bound to the next one lies halfway; past 2.5 (halfway to 2.65) there
 // is none.
 void TestTrCalc::preferredSeriesInR40Steps() {
-    using quorvil::test::r40Number;
-    using quorvil::test::r40Step;
     const double eps = 1e-9;
     for (int step = *r40Step(1.25); step <= *r40Step(2.5); ++step) {
         const double v = r40Number(step);
