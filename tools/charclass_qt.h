@@ -1,14 +1,19 @@
-// The character classes of the number readers (src/common/charclass.h) as
-// Qt's character data gives them. The table in src/common/charclass.cpp is
-// written from this (tools/charclass_table.cpp), and tst_charclass compares
-// the table with it for every code point.
+// The character classes of the number readers (src/common/charclass.h) and
+// the compatibility forms of characters, as Qt's character data gives them.
+// The tables in src/common/charclass.cpp are written from this
+// (tools/charclass_table.cpp), and tst_charclass compares them with it for
+// every code point.
 #pragma once
 
 #include <QChar>
 
+#include <QList>
+#include <QString>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "common/charclass.h"
 
@@ -99,6 +104,15 @@ inline CharClass qtCharClass(char32_t c) {
         }
     default: return CharClass::Other;
     }
+}
+
+// The compatibility form of one character, Unicode's NFKC of it alone, as
+// Qt normalizes it. A character without a decomposition is its own form,
+// which spares the normalizer most of the code points.
+inline std::u32string qtCompatibilityForm(char32_t c) {
+    if (QChar::decompositionTag(c) == QChar::NoDecomposition) return std::u32string(1, c);
+    const QList<uint> form = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KC).toUcs4();
+    return std::u32string(form.begin(), form.end());
 }
 
 // The Unicode version of Qt's character data, as charclass.h writes it;

@@ -1,16 +1,19 @@
-// Writes the range table of the character classes (src/common/charclass.cpp)
-// anew from the character data of the Qt it is built with, by the rules of
-// charclass_qt.h, with the Unicode version of that data beside it:
+// Writes the tables of the character data the number readers go by
+// (src/common/charclass.cpp) anew from the character data of the Qt it is
+// built with, by the rules of charclass_qt.h, with the Unicode version of
+// that data beside them: the character classes, and the compatibility form
+// of every character that has one.
 //
 //     cmake -S . -B build-dev -G Ninja -DCMAKE_BUILD_TYPE=Debug
 //     cmake --build build-dev --target charclass_table
 //     build-dev/charclass_table src/common/charclass.cpp
 //
-// It replaces the lines from the "// Made by tools/charclass_table" line
-// before "constexpr Range kRanges[] = {" to the "};" that ends the table,
-// and leaves the rest of the file as it is. Run it after a change of the
-// rules or with a Qt of a newer Unicode; tst_charclass then agrees with the
-// table again, and tst_charclass_table finds the file as it writes it.
+// It replaces the lines from the "// Made by tools/charclass_table" line to
+// the "};" that ends the last table, kCompatibility, and leaves the rest of
+// the file as it is. It prints nothing where all is well: `git diff` shows
+// what it changed. Run it after a change of the rules, or when the Qt of CI
+// moves to a newer Unicode; tst_charclass then agrees with the tables
+// again, and tst_charclass_table finds the file as it writes it.
 #include <QChar>
 #include <QFile>
 #include <QString>
@@ -19,6 +22,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "charclass_qt.h"
 
@@ -41,9 +46,9 @@ const char* letterOf(CharClass k) {
 
 QString hex(char32_t c) { return QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
 
-// The table's lines: every character that is not Other, as ranges of one
-// class, five to a line.
-QStringList tableLines() {
+// The class table's lines: every character that is not Other, as ranges of
+// one class, five to a line.
+QStringList classLines() {
     QStringList ranges;
     char32_t first = 0;
     CharClass kind = CharClass::Other;
@@ -71,6 +76,56 @@ QStringList tableLines() {
     return lines;
 }
 
+// A character of a form as a C++ literal writes it: printable ASCII as it
+// is, anything else as a universal character name.
+QString literalChar(char32_t c) {
+    if (c == U'"' || c == U'\\') return QStringLiteral("\\") + QChar(char16_t(c));
+    if (c >= 0x20 && c < 0x7F) return QChar(char16_t(c));
+    if (c <= 0xFFFF) return QStringLiteral("\\u") + hex(c);
+    return QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+// The compatibility table's lines: every character that is not its own
+// form, in ascending order. Consecutive characters whose forms are one
+// character each, as consecutive, make one range (the full-width letters
+// and digits); the form given is that of the first.
+QStringList compatibilityLines() {
+    struct Entry {
+        char32_t first;
+        char32_t last;
+        std::u32string form;
+    };
+    std::vector<Entry> entries;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const std::u32string form = charclassqt::qtCompatibilityForm(c);
+        if (form == std::u32string(1, c)) continue;
+        if (!entries.empty()) {
+            Entry& e = entries.back();
+            if (e.last + 1 == c && e.form.size() == 1 && form.size() == 1 && form[0] == e.form[0] + (c - e.first)) {
+                e.last = c;
+                continue;
+            }
+        }
+        entries.push_back({c, c, form});
+    }
+
+    QStringList lines{QStringLiteral("constexpr Compat kCompatibility[] = {")};
+    QString line;
+    for (const Entry& e : entries) {
+        QString form;
+        for (char32_t c : e.form) form += literalChar(c);
+        const QString item = QStringLiteral("{0x%1, 0x%2, U\"%3\"},").arg(hex(e.first), hex(e.last), form);
+        if (!line.isEmpty() && line.size() + 1 + item.size() > 116) {
+            lines << QStringLiteral("    ") + line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + item;
+    }
+    if (!line.isEmpty()) lines << QStringLiteral("    ") + line;
+    lines << QStringLiteral("};");
+    return lines;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,10 +141,15 @@ int main(int argc, char** argv) {
     QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     file.close();
 
-    const qsizetype begin = lines.indexOf(QStringLiteral("constexpr Range kRanges[] = {"));
-    const qsizetype end = begin < 0 ? -1 : lines.indexOf(QStringLiteral("};"), begin);
-    if (end < 0) {
-        std::fprintf(stderr, "%s: no table \"constexpr Range kRanges[] = {\" ... \"};\" in %s\n", argv[0], argv[1]);
+    qsizetype begin = 0;
+    while (begin < lines.size() && !lines[begin].startsWith(QLatin1String("// Made by tools/charclass_table"))) ++begin;
+    const qsizetype last = lines.indexOf(QStringLiteral("constexpr Compat kCompatibility[] = {"), begin);
+    const qsizetype end = last < 0 ? -1 : lines.indexOf(QStringLiteral("};"), last);
+    if (begin == lines.size() || end < 0) {
+        std::fprintf(stderr,
+                     "%s: no tables from \"// Made by tools/charclass_table\" to \"constexpr Compat "
+                     "kCompatibility[] = {\" ... \"};\" in %s\n",
+                     argv[0], argv[1]);
         return 1;
     }
     const std::optional<UnicodeVersion> unicode = charclassqt::unicodeVersion(QChar::currentUnicodeVersion());
@@ -100,19 +160,16 @@ int main(int argc, char** argv) {
                      argv[0], qVersion());
         return 1;
     }
-    // Before the table, the lines that name the character data it was made
-    // from: a comment, and the version charClassUnicodeVersion() returns.
+    // Before the tables, the lines that name the character data they were
+    // made from: a comment, and the version charClassUnicodeVersion()
+    // returns.
     const QString version = QStringLiteral("%1.%2").arg(unicode->major).arg(unicode->minor);
-    QStringList table{
+    QStringList tables{
         QStringLiteral("// Made by tools/charclass_table from the character data of Unicode %1.").arg(version),
         QStringLiteral("constexpr UnicodeVersion kUnicodeVersion{%1, %2};").arg(unicode->major).arg(unicode->minor)};
-    table << tableLines();
-    qsizetype tableAt = begin;
-    while (tableAt > 0 && (lines[tableAt - 1].startsWith(QLatin1String("// Made by tools/charclass_table")) ||
-                           lines[tableAt - 1].startsWith(QLatin1String("constexpr UnicodeVersion kUnicodeVersion"))))
-        --tableAt;
-    lines.remove(tableAt, end + 1 - tableAt);
-    for (qsizetype i = 0; i < table.size(); ++i) lines.insert(tableAt + i, table[i]);
+    tables << classLines() << compatibilityLines();
+    lines.remove(begin, end + 1 - begin);
+    for (qsizetype i = 0; i < tables.size(); ++i) lines.insert(begin + i, tables[i]);
 
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);

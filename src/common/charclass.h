@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quorvil {
@@ -36,15 +37,23 @@ enum class CharClass : unsigned char {
 
 CharClass charClass(char32_t code);
 
+// The compatibility form of a character, Unicode's NFKC of it alone: the
+// plain character or characters that a full-width letter, a letter of
+// another style, a squared unit sign or a raised digit stands for ("ｍ" is
+// "m", "㎜" is "mm", "³" is "3", "％" is "%"). A character that has none is
+// its own form.
+std::u32string compatibilityForm(char32_t code);
+
 // A version of the Unicode standard: 14.0 is {14, 0}.
 struct UnicodeVersion {
     int major;
     int minor;
     friend constexpr auto operator<=>(const UnicodeVersion&, const UnicodeVersion&) = default;
 };
-// The Unicode version of the character data charClass() was made from.
-// Characters assigned in a later version are classed as unassigned code
-// points are.
+// The Unicode version of the character data charClass() and
+// compatibilityForm() were made from. Characters assigned in a later
+// version are classed as unassigned code points are, and are their own
+// forms.
 UnicodeVersion charClassUnicodeVersion();
 
 // One character of UTF-8 text: its code point and how many bytes it takes.

@@ -21,6 +21,7 @@ private slots:
     void agreesWithQChar();
     void namesUnicodeVersions();
     void invisibleIsDefaultIgnorable();
+    void compatibilityFormsAgreeWithQt();
     void decodesUtf8_data();
     void decodesUtf8();
 };
@@ -144,6 +145,30 @@ void TestCharClass::invisibleIsDefaultIgnorable() {
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 code points: %2")
                                              .arg(wrong.size())
                                              .arg(QStringList(wrong.mid(0, 8)).join(QStringLiteral(", ")))));
+}
+
+// A unit typed in full-width letters or as a squared sign is read as its
+// plain letters: a slip in the table would read it as another unit or none.
+// The table's Unicode is checked with the classes (agreesWithQChar).
+void TestCharClass::compatibilityFormsAgreeWithQt() {
+    int wrong = 0;
+    QString first;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (compatibilityForm(c) == charclassqt::qtCompatibilityForm(c)) continue;
+        if (wrong++ == 0) first = hex(c);
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 code points differ, the first %2; write the table anew: %3")
+                                        .arg(wrong)
+                                        .arg(first, QStringLiteral(QUORVIL_CHARCLASS_COMMAND))));
+    // What the unit readers rely on.
+    QCOMPARE(compatibilityForm(U'ｍ'), U"m");
+    QCOMPARE(compatibilityForm(U'Ｏ'), U"O");
+    QCOMPARE(compatibilityForm(U'㎜'), U"mm");
+    QCOMPARE(compatibilityForm(U'％'), U"%");
+    QCOMPARE(compatibilityForm(U'³'), U"3");
+    QCOMPARE(compatibilityForm(U'\u2033'), U"\u2032\u2032");
+    QCOMPARE(compatibilityForm(U'毫'), U"毫");
+    QCOMPARE(compatibilityForm(U'5'), U"5");
 }
 
 // Every character the text holds, with its bytes: invalid bytes are one
