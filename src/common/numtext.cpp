@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "common/charclass.h"
 #include "common/unitwords.h"
@@ -227,10 +228,35 @@ bool continuesNumber(char32_t c) {
 }
 
 // Letters that stand for digits where a user's finger slipped: O and o for
-// 0, l and I for 1, and the Greek and Cyrillic O.
+// 0, l and I for 1, their Greek and Cyrillic twins (Ο ο Ι, О о І Ӏ ӏ), and
+// every letter whose compatibility form is one of them (full-width "Ｏ").
 bool looksLikeDigit(char32_t c) {
-    return c == U'O' || c == U'o' || c == U'l' || c == U'I' || c == U'\u039F' || c == U'\u03BF' || c == U'\u041E' ||
-           c == U'\u043E';
+    const std::u32string form = compatibilityForm(c);
+    if (form.size() != 1) return false;
+    switch (form[0]) {
+    case U'O':
+    case U'o':
+    case U'l':
+    case U'I':
+    case U'\u039F':  // Greek Omicron
+    case U'\u03BF':
+    case U'\u0399':  // Greek Iota
+    case U'\u041E':  // Cyrillic O
+    case U'\u043E':
+    case U'\u0406':  // Cyrillic I
+    case U'\u04C0':  // Cyrillic palochka
+    case U'\u04CF': return charClass(c) == CharClass::Letter;
+    default: return false;
+    }
+}
+
+// A single letter at byte `i` of `core`: a letter of an alphabet that no
+// other such letter follows ("8M", "2x").
+bool singleLetterAt(std::string_view core, std::size_t i) {
+    const TextChar c = charAt(core, i);
+    if (!isAlphabetLetter(c.code)) return false;
+    const std::size_t next = i + c.size;
+    return next == core.size() || !isAlphabetLetter(charAt(core, next).code);
 }
 
 // A fraction's slash: ASCII, full-width, the fraction and division slashes.
@@ -309,9 +335,10 @@ bool anyBeforeSigns(std::string_view s, std::size_t n, Pred pred) {
 // What stands right after the leading number (`n` bytes of `core`, n > 0)
 // that a user reads as part of it: a sign, a point or an ellipsis; an
 // exponent begun and not finished ("1e", "1e-", "5E+", "1ee3"); a letter
-// and a digit ("1O0", "10x1.5"); where no unit is spelled there, letters
-// that stand for digits ("1O", "1OO", "1l") or a single letter ("8M",
-// "1k", "2x"); after blanks, a sign that ends the text ("5 -").
+// and a digit ("1O0", "10x1.5"); where no unit is spelled there, a letter
+// that stands for a digit, whatever follows it ("1O", "1OO", "1Omm", "1l"),
+// or a single letter ("8M", "1k", "2x"); after blanks, a sign or a single
+// letter that names no unit and ends the text ("5 -", "8 M").
 bool goesOn(std::string_view core, std::size_t n) {
     if (n >= core.size()) return false;
     const TextChar next = charAt(core, n);
@@ -329,21 +356,12 @@ bool goesOn(std::string_view core, std::size_t n) {
         if (charClass(c.code) == CharClass::Blank || isAnySign(c.code) || c.code == U'.' || isNumber(c.code))
             return true;
     }
-    if (isAlphabetLetter(next.code) && !unitWordAt(core, n)) {
-        std::size_t end = n;
-        bool lookalikes = true;
-        while (end < core.size()) {
-            const TextChar c = charAt(core, end);
-            if (!isAlphabetLetter(c.code)) break;
-            lookalikes = lookalikes && looksLikeDigit(c.code);
-            end += c.size;
-        }
-        if (lookalikes || end == after) return true;
-    }
+    if ((looksLikeDigit(next.code) || singleLetterAt(core, n)) && !unitWordAt(core, n)) return true;
     const std::size_t j = skipBlanks(core, n);
     if (j > n && j < core.size()) {
         const TextChar c = charAt(core, j);
-        if (isAnySign(c.code) && j + c.size == core.size()) return true;
+        if (j + c.size == core.size() && (isAnySign(c.code) || (isAlphabetLetter(c.code) && !unitWordAt(core, j))))
+            return true;
     }
     return false;
 }
@@ -371,8 +389,10 @@ ReadFault fault(std::string_view core, std::size_t n) {
     if (blankBeforeNumber(core)) return ReadFault::InnerBlank;
     // Any digit left after the leading number continues it ("1..5",
     // "1'000", "20°30", "5²"): the number is more than what is read.
+    // Where no number leads (n is 0), the digit found above is such a digit:
+    // goesOn always has a number to look after.
     if (anyChar(part, n, isNumber)) return ReadFault::Continued;
-    if (n > 0 && goesOn(core, n)) return ReadFault::Continued;
+    if (goesOn(core, n)) return ReadFault::Continued;
     if (!std::isfinite(convert(core.substr(0, n)))) return ReadFault::TooLarge;
     return ReadFault::None;
 }
@@ -394,12 +414,14 @@ ReadFault leadingFault(std::string_view text, Unit unit) {
     const std::size_t n = scanNumber(core);
     const ReadFault f = fault(core, n);
     if (f != ReadFault::None) return f;
-    // After the number and any blanks, the box's own unit, or words that
-    // name none; a unit of another size or kind would be read as the box's.
+    // After the number and any blanks, one of the box's own unit's
+    // spellings, or words that name no unit; a unit of another size or kind
+    // would be read as the box's, and a unit's letters that go on as a word
+    // ("mmx", "index") are not the box's to read.
     const std::size_t at = skipBlanks(core, n);
     if (at < core.size()) {
         const std::optional<UnitWord> word = unitWordAt(core, at);
-        if (word && word->unit != unit) return ReadFault::WrongUnit;
+        if (word && (word->unit != unit || !word->spelled)) return ReadFault::WrongUnit;
     }
     return ReadFault::None;
 }

@@ -81,16 +81,19 @@ enum class ReadFault {
                      // right after it, a plus or minus sign of any writing,
                      // a dash, a point or an ellipsis ("5-", "5–", "1.5.",
                      // "1.5…"), an exponent begun and not finished ("1e",
-                     // "1e-", "1ee3"), letters that stand for digits ("1O",
-                     // "1OO", "1l"), a single letter that names no unit
-                     // ("8M", "1k", "2x"), a letter and a digit ("1O0",
-                     // "10x1.5"); after blanks, a sign that ends the text
-                     // ("5 -"); a direction override or isolate before the
-                     // digits
-    WrongUnit,       // a unit of another size or kind than the box's own
-                     // after the number (leadingFault only: "2.5mm" in an
-                     // inch box, "20°" in a millimetre box, any unit in a
-                     // count)
+                     // "1e-", "1ee3"), a letter that stands for a digit,
+                     // whatever follows it ("1O", "1OO", "1Omm", "1ＯＯ",
+                     // "1l"), a single letter that names no unit ("8M",
+                     // "1k", "2x"), a letter and a digit ("1O0", "10x1.5");
+                     // after blanks, a sign or a single letter that names
+                     // no unit and ends the text ("5 -", "8 M"); a
+                     // direction override or isolate before the digits
+    WrongUnit,       // after the number, a unit of another size or kind
+                     // than the box's own, however it is written, or a
+                     // unit's letters that go on (leadingFault only: "2.5mm"
+                     // and "4分" in an inch box, "20°", "5ｃｍ", "100cms" and
+                     // "5mmx" in a millimetre box, "5%" anywhere, any unit
+                     // in a count; unitwords.h)
     TooLarge,        // a number beyond the double range ("1e400")
 };
 

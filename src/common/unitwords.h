@@ -3,9 +3,9 @@
 //
 // A box reads its own unit in the spellings a user types and refuses a unit
 // of another size or kind ("2.5mm" in an inch box, "20°" or "5cm" in a
-// millimetre box, any unit in a count): read as its own, the number would
-// be a wrong size without a word. A word that names no unit ("12abc") is
-// left to the reader, as before.
+// millimetre box, "4分" in any box, any unit in a count): read as its own,
+// the number would be a wrong size without a word. A word that names no
+// unit ("12abc") is left to the reader, as before.
 #pragma once
 
 #include <cstddef>
@@ -17,35 +17,45 @@ namespace quorvil {
 // What a box that reads its leading number asks for after the number.
 enum class Unit {
     Millimetre,              // "mm", "MM", "毫米"
-    Inch,                    // `"`, "in", "inch", "英寸", "吋"
+    Inch,                    // `"`, "in", "inch", "英寸", "吋", "寸"
     ThreadsPerInch,          // "tpi", "牙", "牙/英寸", "牙/寸"
     Newton,                  // "N", "牛"
     Gigapascal,              // "GPa"
     GramPerCubicCentimetre,  // "g/cm3", "g/cm³": a density
-    Count,                   // a count (coils, starts, the parts of a fraction): no unit
+    Count,                   // a count (the starts of a worm, the numerator of an
+                             // inch size): no unit
 };
 
-// A unit written at some place of a text: how many bytes its spelling
-// takes, and the unit when it is one a box may ask for (none: a unit no box
-// asks for, as "cm", "°", "kg", "MPa", a length, an angle, a mass, a
-// pressure).
+// A unit written at some place of a text: how many bytes its word takes,
+// the unit when it is one a box may ask for (none: a unit no box asks for,
+// as "cm", "°", "kg", "MPa", "分", "%", a length, an angle, a mass, a
+// pressure, a share), and whether the word is one of the unit's spellings.
+// A Latin spelling of more than one letter that more letters follow is
+// still that unit ("cms", "mmx", "index"), but no spelling of it, unless
+// the letters are an English plural "s" ("ins", "mms").
 struct UnitWord {
     std::size_t size;
     std::optional<Unit> unit;
+    bool spelled;
 };
 
-// The unit spelled at byte `at` of the UTF-8 `text`, the longest spelling
-// that matches ("mm²" rather than "mm", "毫米" rather than "米"), or none.
-// A spelling that ends in a Latin letter is a unit only where no letter
-// follows it ("in" of "5in" and "5 in", not of "5index"). Latin spellings
-// of more than one letter match in either case ("MM", "Mm", "TPI"); a
-// single letter only as written ("m" is a metre, "M" no unit).
+// The unit written at byte `at` of the UTF-8 `text`, or none. Each
+// character is read as it is and as its compatibility form (charclass.h),
+// so that full-width letters and squared signs are the units they show
+// ("ｍｍ" and "㎜" are "mm", "ｉｎ" an inch); the longest word wins ("mm²"
+// rather than "mm", "毫米" rather than "米"), then a spelling over letters
+// that go on. A Latin spelling ends where its word does: "in" is a unit in
+// "5in" and "5 in", and begins the word of "5index". Latin spellings of
+// more than one letter match in either case ("MM", "Mm", "TPI"); a single
+// letter only as written ("m" is a metre, "M" no unit), and only where no
+// letter follows it ("5mx" holds no unit).
 std::optional<UnitWord> unitWordAt(std::string_view text, std::size_t at);
 
 // A letter of the alphabets a keyboard types beside digits (Latin, Greek,
-// Cyrillic, full-width Latin), as against a Chinese character, which is a
-// word of its own: where a Latin unit's word ends, and what may stand for a
-// digit or be a stray key after a number ("1O", "8M").
+// Cyrillic, and their full-width and other compatibility forms), as against
+// a Chinese character, which is a word of its own: where a Latin unit's word
+// ends, and what may stand for a digit or be a stray key after a number
+// ("1O", "8M").
 bool isAlphabetLetter(char32_t c);
 
 }  // namespace quorvil

@@ -140,7 +140,7 @@ void TestNumText::reading_data() {
     row("unit after blank", "79 mm", F::NotANumber, 79.0);
     row("Chinese unit", "1毫米", F::NotANumber, 1.0);
     row("words", "12abc", F::NotANumber, 12.0);
-    row("a word after a blank", "5 x", F::NotANumber, 5.0);
+    row("a word after a blank", "5 xy", F::NotANumber, 5.0);
     row("exponent", "1e3", 1000.0, 1000.0);
     row("signed exponent", "1E+3", 1000.0, 1000.0);
     row("exponent and unit", "1e3mm", F::NotANumber, 1000.0);
@@ -274,12 +274,25 @@ void TestNumText::reading_data() {
     row("letter I", "1I", F::Continued, F::Continued);
     row("small o and l", "1ol", F::Continued, F::Continued);
     row("Cyrillic O", "1\u041E", F::Continued, F::Continued);
+    row("Greek Iota", "1\u0399", F::Continued, F::Continued);
+    row("full-width O", "1ＯＯ", F::Continued, F::Continued);
+    // Whatever follows a letter that stands for a digit: "1Omm" is no 1 mm.
+    row("letter O before a unit", "1Omm", F::Continued, F::Continued);
+    row("letters O before a unit", "1OOmm", F::Continued, F::Continued);
+    row("letters O before full-width letters", "1OOｍｍ", F::Continued, F::Continued);
+    row("letter O before a word", "2Ocm long", F::Continued, F::Continued);
     // A single letter that names no unit; a word is no stray key.
     row("single letter", "8M", F::Continued, F::Continued);
     row("single small letter", "1k", F::Continued, F::Continued);
     row("times", "2x", F::Continued, F::Continued);
     row("letter after an exponent", "3e2x", F::Continued, F::Continued);
     row("single letter before a Chinese word", "8M牙", F::Continued, F::Continued);
+    row("full-width single letter", "8Ｍ", F::Continued, F::Continued);
+    // A single letter alone at the end after blanks, as without them.
+    row("single letter after a blank", "8 M", F::Continued, F::Continued);
+    row("times after a blank", "5 x", F::Continued, F::Continued);
+    row("single letter after blanks of any kind", "5\u3000\u00A0x", F::Continued, F::Continued);
+    row("letter O after a blank", "1 O", F::Continued, F::Continued);
     // After blanks, a sign that ends the text.
     row("minus after a blank", "5 -", F::Continued, F::Continued);
     row("plus after a blank", "5 +", F::Continued, F::Continued);
@@ -350,10 +363,21 @@ void TestNumText::units_data() {
     for (const char* t : {"79GPa", "79 gpa", "79吉帕"}) unitRow(t, Unit::Gigapascal, 79.0);
     for (const char* t : {"7.85g/cm3", "7.85g/cm³", "7.85 g/cc", "7.85G/CM3", "7.85克/立方厘米"})
         unitRow(t, Unit::GramPerCubicCentimetre, 7.85);
-    // Words that name no unit, and a Latin unit's letters inside a word.
+    // The box's own unit in full-width letters, as a squared sign, or in
+    // the English plural.
+    for (const char* t : {"3.5ｍｍ", "3.5ＭＭ", "3.5㎜", "3.5 ｍｍ", "3.5mms", "3.5MMS"}) unitRow(t, mm, 3.5);
+    for (const char* t : {"5ｉｎ", "5ins", "5inchs", "5ｉｎｃｈｅｓ", "5\u3003", "5\u2032\u2032", "5＂"})
+        unitRow(t, in, 5.0);
+    for (const char* t : {"8ｔｐｉ", "8tpis"}) unitRow(t, tpi, 8.0);
+    unitRow("5Ｎ", Unit::Newton, 5.0);
+    unitRow("79ＧＰａ", Unit::Gigapascal, 79.0);
+    for (const char* t : {"7.85ｇ/ｃｍ３", "7.85g/㎤"}) unitRow(t, Unit::GramPerCubicCentimetre, 7.85);
+    // Words that name no unit: a word that begins with no unit, a single
+    // letter unit that more letters follow, a Chinese word.
     unitRow("12abc", in, 12.0);
-    unitRow("5index", mm, 5.0);
-    unitRow("5mmx", mm, 5.0);
+    unitRow("12 pcs", mm, 12.0);
+    unitRow("5mx", mm, 5.0);
+    unitRow("5 Ns", Unit::Newton, 5.0);
     unitRow("3个", Unit::Count, 3.0);
     unitRow("3 starts", Unit::Count, 3.0);
 
@@ -369,6 +393,30 @@ void TestNumText::units_data() {
     for (const char* t : {"7850kg/m3", "7.85kg/dm3", "7.85g", "7.85t/m³", "7.85mm"})
         unitRow(t, Unit::GramPerCubicCentimetre, F::WrongUnit);
     for (const char* t : {"3mm", "3\"", "3牙", "3°", "3N"}) unitRow(t, Unit::Count, F::WrongUnit);
+    // However the unit is written: full-width letters, a squared sign.
+    for (const char* t : {"2.5ｍｍ", "5㎜", "2.5ＭＭ", "5㎝"}) unitRow(t, in, F::WrongUnit);
+    for (const char* t : {"5ｃｍ", "5ｉｎ", "5㎝", "5㎏", "5％", "5㎡"}) unitRow(t, mm, F::WrongUnit);
+    unitRow("8ｍｍ", tpi, F::WrongUnit);
+    unitRow("1ｍｍ", Unit::Count, F::WrongUnit);
+    // A unit's letters that go on with more: another unit, and no spelling
+    // of the box's own but its plural.
+    for (const char* t : {"12mms", "5index", "5inx"}) unitRow(t, in, F::WrongUnit);
+    for (const char* t : {"100cms", "5kgs", "5mmx", "5index", "5MMX", "5 degrees", "5lbs", "5ozs"})
+        unitRow(t, mm, F::WrongUnit);
+    unitRow("8tpix", tpi, F::WrongUnit);
+    // A unit that begins with a letter that looks like a digit is the unit.
+    for (const char* t : {"5lb", "5oz", "20º"}) unitRow(t, mm, F::WrongUnit);
+    // A single letter that names a unit, after blanks.
+    unitRow("8 m", mm, F::WrongUnit);
+    unitRow("5 g", Unit::Newton, F::WrongUnit);
+    // The shop's own words for sizes, and shares, in every box: "4分" is an
+    // eighth of an inch, not 4 inches; "5道" five hundredths of a millimetre.
+    for (Unit u : {mm, in, tpi, Unit::Newton, Unit::Gigapascal, Unit::GramPerCubicCentimetre, Unit::Count})
+        for (const char* t : {"4分", "4英分", "4厘", "5道", "5忽", "5忽米", "5丝米", "5%", "5‰", "5 %"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 in unit %2").arg(QString::fromUtf8(t)).arg(int(u))))
+                << QString::fromUtf8(t) << int(u) << described(F::WrongUnit);
+    // A spring's rate in Chinese is no force.
+    for (const char* t : {"5牛/毫米", "5N/毫米", "5牛/mm", "5牛顿/毫米"}) unitRow(t, Unit::Newton, F::WrongUnit);
     // A fault of the number comes first: it is read before its unit.
     unitRow("1e400cm", mm, F::TooLarge);
     unitRow("1,5cm", mm, F::DecimalComma);
