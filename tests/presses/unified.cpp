@@ -97,6 +97,9 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=4mm", "click:Command1"}, "txtw1", n.wrongUnit, all},
         {"Form20", good, {"txtw2=3in", "txtw3=4", "click:Command1"}, "txtw2", n.wrongUnit, all},
         {"Form20", good, {"txtw2=3", "txtw3=4cm", "click:Command1"}, "txtw3", n.wrongUnit, all},
+        // "8ｍｍ", in full-width letters, were 8 threads; "4分" is no 4 inches.
+        {"Form20", good, {"txtw4=8ｍｍ", "click:Command1"}, "txtw4", n.wrongUnit, all},
+        {"Form20", good, {"txtw1=4分", "click:Command1"}, "txtw1", n.wrongUnit, all},
         // A letter for a digit is no end of the number: "1O" was 1 inch.
         {"Form20", good, {"txtw1=1O", "click:Command1"}, "txtw1", n.number, all},
         {"Form20", good, {"txtw2=3", "click:Command1"}, "txtw3", n.denominator, all},

@@ -93,6 +93,16 @@ PressCases weightsPresses() {
         {"Form3", cuboid, {"txtw62=2in", "click:Commandw60"}, "txtw62", n.wrongUnit, {"txtw64"}},
         {"Form3", cuboid, {"txtw63=7850kg/m3", "click:Commandw60"}, "txtw63", n.wrongUnit, {"txtw64"}},
         {"Form3", stepped3, {"click:Op106", "txtT7=120mm", "click:Commanda"}, "txtT7", n.wrongUnit, {"txtT9"}},
+        // However a unit is written: the round bar took "100cms", "5ｃｍ"
+        // (full-width letters) and "5ｉｎ" for millimetres, and the shop's
+        // "5道" and a share "5%" too.
+        {"Form3", bars, {"txtq2=100cms", "click:Command001"}, "txtq2", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=5ｃｍ", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=5ｉｎ", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=5道", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq2=5%", "click:Command001"}, "txtq2", n.wrongUnit, {"txtq3"}},
+        // "1OOmm" weighed a bar of 1 mm: letters O before the unit.
+        {"Form3", bars, {"txtq1=1OOmm", "click:Command001"}, "txtq1", n.number, {"txtq3"}},
         // "1OO", the letter O for zeros, weighed a bar of 1 mm.
         {"Form3", bars, {"txtq1=1OO", "click:Command001"}, "txtq1", n.number, {"txtq3"}},
         {"Form3", bars, {"txtq2=1000-", "click:Command001"}, "txtq2", n.number, {"txtq3"}},

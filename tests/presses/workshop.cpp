@@ -137,6 +137,9 @@ PressCases workshopPresses() {
         {"Form14", goodSpring, {"txtA14=0.5kN", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
         {"Form14", goodSpring, {"txtA10=79000MPa", "click:Command1"}, "txtA10", n.wrongUnit, springResults},
         {"Form14", goodSpring, {"txtCombo2=4in", "click:Command1"}, "txtCombo2", n.wrongUnit, springResults},
+        // "1OON" was a load of 1 N; "5牛/毫米" a load of 5 N, not a rate.
+        {"Form14", goodSpring, {"txtA14=1OON", "click:Command1"}, "txtA14", n.number, springResults},
+        {"Form14", goodSpring, {"txtA14=5牛/毫米", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
         // No spring has a wire, a coil, a modulus, a load or a height of 0 or
         // less: d -1 gave C -32.00, D2 -1 gave n -126400.0, G -1 a pitch of
         // -1310.72.

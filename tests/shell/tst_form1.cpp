@@ -197,6 +197,16 @@ void TestForm1::converter_data() {
     QTest::newRow("millimetres") << "3.5mm" << QString() << wrongUnit();
     QTest::newRow("millimetres after blank") << "2.5 mm" << QString() << wrongUnit();
     QTest::newRow("degrees") << "20°" << QString() << wrongUnit();
+    // However the unit is written: "2.5ｍｍ" (full-width letters) showed
+    // 63.5 mm, "5㎜" 127, "12mms" 304.8, and the shop's "4分" (half an
+    // inch) 101.6. The ditto mark draws as an inch mark and is one.
+    QTest::newRow("full-width millimetres") << "2.5ｍｍ" << QString() << wrongUnit();
+    QTest::newRow("squared millimetres sign") << "5㎜" << QString() << wrongUnit();
+    QTest::newRow("millimetres going on") << "12mms" << QString() << wrongUnit();
+    QTest::newRow("fen") << "4分" << QString() << wrongUnit();
+    QTest::newRow("ditto mark") << "5\u3003"
+                                << " 127" << QString();
+    QTest::newRow("letter O before a unit") << "1Omm" << QString() << number();
     // A text that holds a digit but does not begin with its number showed
     // " 0"; so did a number that goes on ("1O", "5-").
     QTest::newRow("thread size") << "M8" << QString() << number();
