@@ -59,16 +59,15 @@ public:
     }
     QLineEdit* box(const QString& name) const { return get<QLineEdit>(name); }
 
-    // Types a text into a box (replacing it) or into an editable combo box.
-    // The box then holds the user's text (holdsUsersText), as after typing
-    // with keys.
+    // Types a text into a box (replacing it) or into an editable combo box,
+    // by setting it: no key is pressed. As after typing, the box holds the
+    // user's text (holdsUsersText) when it differs from what the program
+    // last wrote there.
     void type(const QString& name, const QString& text) const {
         if (auto* e = w_->findChild<QLineEdit*>(name)) {
             e->setText(text);
-            e->setModified(true);
         } else if (auto* c = w_->findChild<QComboBox*>(name); c && c->isEditable()) {
             c->setEditText(text);
-            c->lineEdit()->setModified(true);
         } else {
             qFatal("no box %s to type into", qPrintable(name));
         }

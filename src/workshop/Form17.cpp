@@ -11,6 +11,7 @@
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "workshop/steppedpartframe.h"
+#include "workshop/weights.h"
 #include "workshop/weightsketches.h"
 #include "workshop/weightui.h"
 
@@ -137,7 +138,7 @@ void Form17::CommandM_Click() {
     const auto d2 = v.leadingOrZero(txtT32, u), L = v.leading(txtt36, u);
     const auto rho = v.leadingPositive(txtT34, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtt37, weight::sleeveWeight({*D, *d1, *d2, *l1, *L, *rho}, unitOf(Op203)));
+    showWeight(v, txtt37, weight::sleeveWeight({*D, *d1, *d2, *l1, *L, *rho}, u));
 }
 
 void Form17::Command6_Click() {
@@ -153,7 +154,7 @@ void Form17::Command7_Click() {
     if (s && D) v.require(*s <= *D, txtt51, notes::overDiameter());
     const auto rho = v.leadingPositive(txtt53, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtt54, weight::flattedDiscWeight({*t, *s, *D, *rho}, unitOf(OpK)));
+    showWeight(v, txtt54, weight::flattedDiscWeight({*t, *s, *D, *rho}, u));
 }
 
 void Form17::Command5_Click() {
@@ -173,8 +174,7 @@ void Form17::Command9_Click() {
     const auto d2 = v.leadingOrZero(txtt64, u), D3 = v.leading(txtt65, u), L = v.leading(txtt69, u);
     const auto rho = v.leadingPositive(txtt70, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtt71,
-               weight::steppedBoreShaftWeight({*D1, *d1, *D2, *d2, *D3, *b1, *l1, *l2, *L, *rho}, unitOf(Op304)));
+    showWeight(v, txtt71, weight::steppedBoreShaftWeight({*D1, *d1, *D2, *d2, *D3, *b1, *l1, *l2, *L, *rho}, u));
 }
 
 void Form17::Command8_Click() {

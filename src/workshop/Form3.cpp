@@ -23,6 +23,7 @@
 #include "common/ui/tabcontainer.h"
 #include "common/ui/viewtext.h"
 #include "workshop/steppedpartframe.h"
+#include "workshop/weights.h"
 #include "workshop/weightsketches.h"
 #include "workshop/weighttables.h"
 #include "workshop/weightui.h"
@@ -379,7 +380,7 @@ void Form3::Commandwg_Click() {
     const auto d2 = v.leadingOrZero(txtwg4, u), D2 = v.leading(txtwg5, u), L = v.leading(txtwg7, u);
     const auto rho = v.leadingPositive(txtwg9, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtwg8, weight::twoBoreTurnedWeight({*l1, *D1, *d1, *d2, *D2, *h1, *L, *rho}, unitOf(Option22)));
+    showWeight(v, txtwg8, weight::twoBoreTurnedWeight({*l1, *D1, *d1, *d2, *D2, *h1, *L, *rho}, u));
 }
 
 void Form3::Commandwg1_Click() {
@@ -396,7 +397,7 @@ void Form3::Commandwg2_Click() {
     const auto d = v.leadingOrZero(txtwg14, u), DB = v.leading(txtwg15, u), L = v.leading(txtwg17, u);
     const auto rho = v.leadingPositive(txtwg19, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtwg18, weight::threeSectionTurnedWeight({*lA, *lC, *DA, *d, *DB, *DC, *L, *rho}, unitOf(Option24)));
+    showWeight(v, txtwg18, weight::threeSectionTurnedWeight({*lA, *lC, *DA, *d, *DB, *DC, *L, *rho}, u));
 }
 
 void Form3::Commandwg3_Click() {
@@ -460,7 +461,7 @@ void Form3::Commandwg0_Click() {
     const auto d = v.leadingOrZero(txtwg04, u), D2 = v.leading(txtwg05, u), L = v.leading(txtwg07, u);
     const auto rho = v.leadingPositive(txtwg03, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtwg08, weight::twoSectionTurnedWeight({*l1, *D1, *d, *D2, *L, *rho}, unitOf(Option25)));
+    showWeight(v, txtwg08, weight::twoSectionTurnedWeight({*l1, *D1, *d, *D2, *L, *rho}, u));
 }
 
 void Form3::Command3_Click() {
@@ -475,7 +476,7 @@ void Form3::Commandwg5_Click() {
     const auto [d, h] = readSection(v, txtwg24, txtwg23, u);
     const auto rho = v.leadingPositive(txtwg26, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtwg25, weight::blindBoredCylinderWeight({*L, *D, *h, *d, *rho}, unitOf(Option28)));
+    showWeight(v, txtwg25, weight::blindBoredCylinderWeight({*L, *D, *h, *d, *rho}, u));
 }
 
 void Form3::Commandwg6_Click() {
@@ -562,7 +563,7 @@ void Form3::Commandw60_Click() {
     const auto l = v.leading(txtw60, u), h = v.leading(txtw61, u), t = v.leading(txtw62, u);
     const auto rho = v.leadingPositive(txtw63, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtw64, weight::cuboidWeight(*l, *h, *t, *rho, unitOf(Option33)));
+    showWeight(v, txtw64, weight::cuboidWeight(*l, *h, *t, *rho, u));
 }
 
 void Form3::Commandw10_Click() {
@@ -650,7 +651,7 @@ void Form3::Commandw90_Click() {
     const auto D = v.leading(txtw90, u), L = v.leading(txtw91, u), d = v.leadingOrZero(txtw92, u);
     const auto rho = v.leadingPositive(txtw93, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(v, txtw94, weight::ringWeight({*D, *L, *d, *rho}, unitOf(Option30)));
+    showWeight(v, txtw94, weight::ringWeight({*D, *L, *d, *rho}, u));
 }
 
 void Form3::Commandw80_Click() {
@@ -664,9 +665,8 @@ void Form3::Commandw80_Click() {
     const auto L = v.leading(txtw78, u), d = v.leadingOrZero(txtw71, u);
     const auto rho = v.leadingPositive(txtw73, Unit::GramPerCubicCentimetre);
     if (!v.ok()) return;
-    showWeight(
-        v, txtw82,
-        weight::bodyOfRevolutionWeight({*l1, *D1, *D2, *D3, *l3, *D4, *l4, *D5, *l5, *L, *d, *rho}, unitOf(Option32)));
+    showWeight(v, txtw82,
+               weight::bodyOfRevolutionWeight({*l1, *D1, *D2, *D3, *l3, *D4, *l4, *D5, *l5, *L, *d, *rho}, u));
 }
 
 void Form3::Commandw81_Click() {

@@ -81,7 +81,6 @@ void SteppedPartFrame::calculate() {
     // section), as a part with fewer steps leaves them.
     Inputs v({result_}, Held::Single);
     const std::vector<QLineEdit*>& b = dimensions_;
-    const weight::Unit unit = unitOf(inch_);
     const Unit u = lengthUnitOf(inch_), density = Unit::GramPerCubicCentimetre;
     if (layout_ == Layout::ThreeSections) {
         const auto d1 = v.leading(b[0], u);
@@ -89,7 +88,7 @@ void SteppedPartFrame::calculate() {
         const auto [d3, l3] = readSection(v, b[4], b[3], u);
         const auto bore = v.leadingOrZero(b[5], u), L = v.leading(b[6], u), rho = v.leadingPositive(density_, density);
         if (!v.ok()) return;
-        showWeight(v, result_, weight::threeSectionWeight({*d1, *d2, *l2, *l3, *d3, *bore, *L, *rho}, unit));
+        showWeight(v, result_, weight::threeSectionWeight({*d1, *d2, *l2, *l3, *d3, *bore, *L, *rho}, u));
     } else {
         const auto [d1, l1] = readSection(v, b[0], b[5], u);
         const auto [d2, l2] = readSection(v, b[1], b[6], u);
@@ -97,7 +96,7 @@ void SteppedPartFrame::calculate() {
         const auto [d4, l4] = readSection(v, b[4], b[7], u);
         const auto L = v.leading(b[8], u), rho = v.leadingPositive(density_, density);
         if (!v.ok()) return;
-        showWeight(v, result_, weight::fourSectionWeight({*d1, *d2, *d3, *bore, *d4, *l1, *l2, *l4, *L, *rho}, unit));
+        showWeight(v, result_, weight::fourSectionWeight({*d1, *d2, *d3, *bore, *d4, *l1, *l2, *l4, *L, *rho}, u));
     }
 }
 

@@ -2,8 +2,10 @@
 // the two weight windows compute them.
 //
 // Dimensions are millimetres, or inches with Unit::Inch; densities g/cm3;
-// weights kilograms (mm3 * g/cm3 * 1e-6). The shown digits depend on how each
-// calculation holds its numbers, so every function keeps its own:
+// weights kilograms (mm3 * g/cm3 * 1e-6). The unit is the one the dimension
+// boxes read (unitwords.h); a weight knows no length but those two and takes
+// any unit other than Unit::Inch for millimetres. The shown digits depend on
+// how each calculation holds its numbers, so every function keeps its own:
 //  - where the inputs are held in single precision, each typed value is
 //    rounded to a float first and the arithmetic then runs in double;
 //  - a single-precision weight is rounded to a float at the end;
@@ -17,9 +19,10 @@
 
 #include <optional>
 
+#include "common/unitwords.h"
+
 namespace quorvil::weight {
 
-enum class Unit { Millimetre, Inch };
 enum class Material { CarbonSteel, Copper, Brass, Aluminium };
 enum class Bar { Round, Square, Hexagon };
 

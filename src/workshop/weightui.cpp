@@ -65,10 +65,6 @@ void tabThroughFrames(QWidget* page) {
     }
 }
 
-weight::Unit unitOf(const QRadioButton* inchOption) {
-    return inchOption->isChecked() ? weight::Unit::Inch : weight::Unit::Millimetre;
-}
-
 Unit lengthUnitOf(const QRadioButton* inchOption) { return inchOption->isChecked() ? Unit::Inch : Unit::Millimetre; }
 
 QLineEdit* makeBoreBox(QWidget* frame, const QString& name, Tw geo) {

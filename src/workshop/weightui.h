@@ -10,7 +10,6 @@
 
 #include "common/ui/twips.h"
 #include "common/unitwords.h"
-#include "workshop/weights.h"
 
 class QLabel;
 class QLineEdit;
@@ -57,10 +56,9 @@ void enterCalculates(QPushButton* calculate, QWidget* frame, const QLineEdit* re
 // their Enter keys.
 void tabThroughFrames(QWidget* page);
 
-// Inches when the frame's inch option is selected.
-weight::Unit unitOf(const QRadioButton* inchOption);
-// The unit the frame's dimension boxes then read: "英寸" picked, `4"` is
-// 4 and "4mm" is no size of theirs, and the other way round.
+// Inches when the frame's inch option is selected, else millimetres: the
+// unit its dimension boxes read ("英寸" picked, `4"` is 4 and "4mm" is no
+// size of theirs, and the other way round) and its weight formula takes.
 Unit lengthUnitOf(const QRadioButton* inchOption);
 
 // A box for the diameter or depth of a bore, which a part may leave out: it

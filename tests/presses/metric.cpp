@@ -26,18 +26,18 @@ PressCases metricPresses() {
     const QStringList m10fine = {"w1=10", "w2=1.25", "click:Command1"};
     PressCases c;
     c.refusals = {
-        {"Form15", m10, {"w2=1,5", "click:Command1"}, "w2", n.comma, kInternalResults},
+        {"Form15", m10, {"w2=1,5", "click:Command1"}, "w2", n.decimalPoint, kInternalResults},
         // What a Chinese input method types: full-width digits, its comma
         // and full stop for "," and ".".
         {"Form15", m10, {"w1=１２", "click:Command1"}, "w1", n.otherSigns, kInternalResults},
-        {"Form15", m10, {"w2=1，5", "click:Command1"}, "w2", n.comma, kInternalResults},
-        {"Form15", m10, {"w2=1。5", "click:Command1"}, "w2", n.comma, kInternalResults},
+        {"Form15", m10, {"w2=1，5", "click:Command1"}, "w2", n.decimalPoint, kInternalResults},
+        {"Form15", m10, {"w2=1。5", "click:Command1"}, "w2", n.decimalPoint, kInternalResults},
         {"Form15", m10, {"w1=", "click:Command1"}, "w1", n.number, kInternalResults},
         {"Form15", m10, {"w2=0", "click:Command1"}, "w2", n.positive, kInternalResults},
         {"Form15", m10, {"w2=-1.5", "click:Command1"}, "w2", n.positive, kInternalResults},
         {"Form15", m10, {"w1=-10", "click:Command1"}, "w1", n.positive, kInternalResults},
-        {"Form15", m10, {"w1=1.5e308", "click:Command1"}, "w1", n.large, kInternalResults},
-        {"Form15", m10, {"w1=1e300", "click:Command1"}, "w1", n.large, kInternalResults},
+        {"Form15", m10, {"w1=1.5e308", "click:Command1"}, "w1", n.tooLarge, kInternalResults},
+        {"Form15", m10, {"w1=1e300", "click:Command1"}, "w1", n.tooLarge, kInternalResults},
         // A pitch that leaves no pitch or minor diameter (M1x3 had a pitch
         // diameter of -0.949 and a tap drill of -2.18).
         {"Form15", m10, {"w1=1", "w2=3", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
@@ -48,10 +48,10 @@ PressCases metricPresses() {
         {"Form15", m10, {"w1=inf", "click:Command1"}, "w1", n.number, kInternalResults},
         {"Form15", m10, {"w2=nan", "click:Command1"}, "w2", n.number, kInternalResults},
         {"Form15", m10, {"w1=0", "click:Command1"}, "w1", n.positive, kInternalResults},
-        {"Form15", m10, {"w1=1e400", "click:Command1"}, "w1", n.large, kInternalResults},
-        {"Form15", m10, {"w1=1.5e308", "w2=1", "click:Command1"}, "w1", n.large, kInternalResults},
+        {"Form15", m10, {"w1=1e400", "click:Command1"}, "w1", n.tooLarge, kInternalResults},
+        {"Form15", m10, {"w1=1.5e308", "w2=1", "click:Command1"}, "w1", n.tooLarge, kInternalResults},
         // Both sizes so large that the tapped depth overflows.
-        {"Form15", m10, {"w1=1.7e308", "w2=1e308", "click:Command1"}, "w1", n.large, kInternalResults},
+        {"Form15", m10, {"w1=1.7e308", "w2=1e308", "click:Command1"}, "w1", n.tooLarge, kInternalResults},
         {"Form15", m10, {"w1=1.0825", "w2=1", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
         {"Form15", m10, {"w2=1e308", "click:Command1"}, "w2", n.pitchTooCoarse, kInternalResults},
         // Without a wire row the press reads the wire the user typed.
@@ -85,13 +85,13 @@ PressCases metricPresses() {
          m10fine,
          {"w15=0,866", "w2=0.9", "click:Command1"},
          "w15",
-         n.comma,
+         n.decimalPoint,
          without(kInternalResults, "w15")},
         {"Form15",
          m10fine,
          {"w12=0.14", "w15=1e308", "w2=0.9", "click:Command1"},
          "w15",
-         n.large,
+         n.tooLarge,
          without(without(kInternalResults, "w12"), "w15")},
         // A wire or a tolerance the press reads is a size above 0 (M100x8
         // with a wire of 0 showed an M value of 94.8).

@@ -13,7 +13,7 @@ PressCases pipePresses() {
     c.refusals = {
         {"Form22", good, {"w4=", "click:Command1"}, "w4", n.number, results},
         {"Form22", good, {"w4=12牙", "click:Command1"}, "w4", n.number, results},
-        {"Form22", good, {"w3=2,5", "click:Command1"}, "w3", n.comma, results},
+        {"Form22", good, {"w3=2,5", "click:Command1"}, "w3", n.decimalPoint, results},
         {"Form22", good, {"w4=0", "click:Command1"}, "w4", n.positive, results},
         {"Form22", good, {"w4=-12", "click:Command1"}, "w4", n.positive, results},
         // A tap drill typed for a size without one in the table (9/16) is a
@@ -23,8 +23,8 @@ PressCases pipePresses() {
         {"Form22", good, {"w2=9", "w3=16", "w13=abc", "click:Command1"}, "w13", n.number, results},
         {"Form22", good, {"w1=-1", "w2=0", "w3=0", "click:Command1"}, "w1", n.positive, results},
         {"Form22", good, {"w3=", "click:Command1"}, "w3", n.denominator, results},
-        {"Form22", good, {"w1=1e300", "click:Command1"}, "w1", n.large, results},
-        {"Form22", good, {"w1=1e14", "click:Command1"}, "w1", n.large, results},
+        {"Form22", good, {"w1=1e300", "click:Command1"}, "w1", n.tooLarge, results},
+        {"Form22", good, {"w1=1e14", "click:Command1"}, "w1", n.tooLarge, results},
         // A fraction of an inch has no sign of its own: 1 with 1/-2 is no 1-1/2.
         {"Form22", good, {"w1=1", "w2=1", "w3=-2", "click:Command1"}, "w3", n.notNegative, results},
         {"Form22", good, {"w1=1", "w2=-1", "w3=2", "click:Command1"}, "w2", n.notNegative, results},
@@ -36,8 +36,8 @@ PressCases pipePresses() {
         // So many threads per inch that the pitch vanishes (the major
         // diameter would show below the pitch diameter), or so few that it
         // has no value: refused as in every inch window.
-        {"Form22", good, {"w4=1e99", "click:Command1"}, "w4", n.large, results},
-        {"Form22", good, {"w4=1e300", "click:Command1"}, "w4", n.large, results},
+        {"Form22", good, {"w4=1e99", "click:Command1"}, "w4", n.tooLarge, results},
+        {"Form22", good, {"w4=1e300", "click:Command1"}, "w4", n.tooLarge, results},
         {"Form22", good, {"w4=1e-50", "click:Command1"}, "w4", n.pitchTooCoarse, results},
         {"Form22", good, {"w4=1e-330", "click:Command1"}, "w4", n.pitchTooCoarse, results},
         // A size typed above 0 that reads as 0 is too small, not 0.
@@ -50,16 +50,16 @@ PressCases pipePresses() {
         {"Form22", good, {"w1=a", "w2=1", "w3=2", "w4=12", "click:Command1"}, "w1", n.number, results},
         // A fraction in the whole box belongs in the two boxes beside it.
         {"Form22", good, {"w1=3/4", "w2=", "w3=", "click:Command1"}, "w1", n.fractionInWhole, results},
-        {"Form22", good, {"w1=0", "w2=1", "w3=2,5", "w4=12", "click:Command1"}, "w3", n.comma, results},
+        {"Form22", good, {"w1=0", "w2=1", "w3=2,5", "w4=12", "click:Command1"}, "w3", n.decimalPoint, results},
         {"Form22", good, {"w1=", "w2=", "w3=", "w4=12", "click:Command1"}, "w1", n.positive, results},
         {"Form22", good, {"w1=0", "w2=-1", "w3=2", "w4=12", "click:Command1"}, "w2", n.notNegative, results},
         {"Form22", good, {"w1=0", "w2=1", "w3=-2", "w4=12", "click:Command1"}, "w3", n.notNegative, results},
-        {"Form22", good, {"w1=1e300", "w2=0", "w3=0", "w4=12", "click:Command1"}, "w1", n.large, results},
-        {"Form22", good, {"w1=0", "w2=1e39", "w3=1", "w4=12", "click:Command1"}, "w2", n.large, results},
+        {"Form22", good, {"w1=1e300", "w2=0", "w3=0", "w4=12", "click:Command1"}, "w1", n.tooLarge, results},
+        {"Form22", good, {"w1=0", "w2=1e39", "w3=1", "w4=12", "click:Command1"}, "w2", n.tooLarge, results},
         {"Form22", good, {"w1=1", "w2=0", "w3=0", "w4=1e-320", "click:Command1"}, "w4", n.pitchTooCoarse, results},
         // Results of 1e15 mm and more, from the size.
-        {"Form22", good, {"w1=1e14", "w2=0", "w3=0", "w4=12", "click:Command1"}, "w1", n.large, results},
-        {"Form22", good, {"w1=0", "w2=1e14", "w3=1", "w4=12", "click:Command1"}, "w2", n.large, results},
+        {"Form22", good, {"w1=1e14", "w2=0", "w3=0", "w4=12", "click:Command1"}, "w1", n.tooLarge, results},
+        {"Form22", good, {"w1=0", "w2=1e14", "w3=1", "w4=12", "click:Command1"}, "w2", n.tooLarge, results},
         {"Form22", good, {"w1=1", "w2=0", "w3=0", "w4=1e-14", "click:Command1"}, "w4", n.pitchTooCoarse, results},
     };
     c.enter = {

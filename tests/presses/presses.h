@@ -54,16 +54,16 @@ struct PressCases {
     QList<TabChain> tabChains;
 };
 
-// The notes, by the short names the tables use.
+// The notes, by the names of their functions in notes::.
 struct Notes {
-    QString number = notes::number(), comma = notes::decimalPoint(), positive = notes::positive(),
-            denominator = notes::denominator(), large = notes::tooLarge(), nonZero = notes::nonZero(),
+    QString number = notes::number(), decimalPoint = notes::decimalPoint(), positive = notes::positive(),
+            denominator = notes::denominator(), tooLarge = notes::tooLarge(), nonZero = notes::nonZero(),
             pickSize = notes::pickSize(), notNegative = notes::notNegative(), pitchTooCoarse = notes::pitchTooCoarse(),
             moduleTooLarge = notes::moduleTooLarge(), wholeCount = notes::wholeCount(),
             angleRange = notes::angleRange(), noStandardSize = notes::noStandardSize(),
-            otherSigns = notes::otherSigns(), fraction = notes::decimalFraction(),
+            otherSigns = notes::otherSigns(), decimalFraction = notes::decimalFraction(),
             fractionInWhole = notes::fractionInWhole(), innerBlank = notes::innerBlank(), tooSmall = notes::tooSmall(),
-            thousands = notes::thousandsComma(), wrongUnit = notes::wrongUnit();
+            thousandsComma = notes::thousandsComma(), wrongUnit = notes::wrongUnit();
 };
 
 PressCases metricPresses();

@@ -27,12 +27,12 @@ PressCases trapezoidalPresses() {
     const QStringList external{"tab:SSTab1=0", "pick:Combo2=19", "click:CommandT7e", "click:CommandTM"};
     c.refusals = {
         {"Form2", internal, {"Text4=", "click:Command1"}, "Text4", n.number, results},
-        {"Form2", internal, {"Text4=6,0", "click:Command1"}, "Text4", n.comma, results},
+        {"Form2", internal, {"Text4=6,0", "click:Command1"}, "Text4", n.decimalPoint, results},
         {"Form2", internal, {"Text4=0", "click:Command1"}, "Text4", n.positive, results},
         {"Form2", internal, {"Text3=-40", "click:Command1"}, "Text3", n.positive, results},
-        {"Form2", internal, {"Text3=1e400", "click:Command1"}, "Text3", n.large, results},
+        {"Form2", internal, {"Text3=1e400", "click:Command1"}, "Text3", n.tooLarge, results},
         // Every size shows, but the minor diameter would read "1E+20".
-        {"Form2", internal, {"Text3=1e20", "click:Command1"}, "Text3", n.large, results},
+        {"Form2", internal, {"Text3=1e20", "click:Command1"}, "Text3", n.tooLarge, results},
         // A pitch that leaves no pitch or minor diameter, or no gauge minor limit.
         {"Form2", internal, {"Text3=3", "click:Command1"}, "Text4", n.pitchTooCoarse, results},
         {"Form2", internal, {"Text3=1.6", "Text4=1.5", "click:Command1"}, "Text4", n.pitchTooCoarse, results},
@@ -43,14 +43,14 @@ PressCases trapezoidalPresses() {
          internal,
          {"Text4=7", "Text5=3.666", "Text10=4,091", "click:Command1"},
          "Text10",
-         n.thousands,  // three digits after the comma: no note asks for a point
+         n.thousandsComma,  // three digits after the comma: no note asks for a point
          resultsButTypedWires},
         // A typed wire so large that its M values cannot be shown.
         {"Form2",
          internal,
          {"Text4=7", "Text5=1e15", "Text10=4.091", "click:Command1"},
          "Text5",
-         n.large,
+         n.tooLarge,
          resultsButTypedWires},
         // A wire is a size above 0.
         {"Form2", internal, {"Text4=7", "Text5=0", "click:Command1"}, "Text5", n.positive, results},
@@ -60,15 +60,15 @@ PressCases trapezoidalPresses() {
         {"Form2", internal, {"Text3=", "click:Command1"}, "Text3", n.number, results},
         {"Form2", internal, {"Text3=abc", "click:Command1"}, "Text3", n.number, results},
         {"Form2", internal, {"Text4=6mm", "click:Command1"}, "Text4", n.number, results},
-        {"Form2", internal, {"Text3=1,5", "click:Command1"}, "Text3", n.comma, results},
+        {"Form2", internal, {"Text3=1,5", "click:Command1"}, "Text3", n.decimalPoint, results},
         {"Form2", internal, {"Text4=-6", "click:Command1"}, "Text4", n.positive, results},
         {"Form2", internal, {"Text3=0", "click:Command1"}, "Text3", n.positive, results},
-        {"Form2", internal, {"Text3=1e999", "click:Command1"}, "Text3", n.large, results},
+        {"Form2", internal, {"Text3=1e999", "click:Command1"}, "Text3", n.tooLarge, results},
         // The single-precision gauge minor diameter would overflow.
-        {"Form2", internal, {"Text3=1e300", "Text4=2", "click:Command1"}, "Text3", n.large, results},
+        {"Form2", internal, {"Text3=1e300", "Text4=2", "click:Command1"}, "Text3", n.tooLarge, results},
         // Within the single range, but "1E+30" is no size to read off a box.
-        {"Form2", internal, {"Text3=1e30", "Text4=2", "click:Command1"}, "Text3", n.large, results},
-        {"Form2", internal, {"Text3=3e20", "Text4=1e20", "click:Command1"}, "Text3", n.large, results},
+        {"Form2", internal, {"Text3=1e30", "Text4=2", "click:Command1"}, "Text3", n.tooLarge, results},
+        {"Form2", internal, {"Text3=3e20", "Text4=1e20", "click:Command1"}, "Text3", n.tooLarge, results},
         // No minor diameter at all, and a pitch far too coarse.
         {"Form2", internal, {"Text3=6", "click:Command1"}, "Text4", n.pitchTooCoarse, results},
         {"Form2", internal, {"Text4=1e20", "click:Command1"}, "Text4", n.pitchTooCoarse, results},

@@ -189,24 +189,24 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
         << QStringList{"access:txtA13=200", "press:Command1"} << "" << "" << QStringList{"txtA1", "txtA25"}
         << QStringList{};
     QTest::newRow("Form1: the converter, a good value")
-        << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.comma
+        << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.decimalPoint
         << QStringList{"access:txtT1=1.5"} << "" << "" << QStringList{} << QStringList{"txtT2= 38.1"};
     QTest::newRow("Form1: the converter, another fault")
-        << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.comma
-        << QStringList{"access:txtT1=1e400"} << "txtT1" << n.large << QStringList{} << QStringList{"txtT2="};
+        << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.decimalPoint
+        << QStringList{"access:txtT1=1e400"} << "txtT1" << n.tooLarge << QStringList{} << QStringList{"txtT2="};
     QTest::newRow("Form6: a good angle, pressed")
         << "Form6" << converter + QStringList{"c440=", "click:Command121"} << "c440" << n.number
         << QStringList{"access:c440=30.5", "press:Command121"} << "" << "" << QStringList{"c10", "c30"}
         << QStringList{};
     QTest::newRow("Form6: refused again")
         << "Form6" << converter + QStringList{"c440=", "click:Command121"} << "c440" << n.number
-        << QStringList{"access:c440=1e15", "press:Command121"} << "c440" << n.large << QStringList{}
+        << QStringList{"access:c440=1e15", "press:Command121"} << "c440" << n.tooLarge << QStringList{}
         << QStringList{"c10="};
     QTest::newRow("Form8: a good pitch, pressed")
-        << "Form8" << threeWire + QStringList{"sz1=1,5", "click:Command3"} << "sz1" << n.comma
+        << "Form8" << threeWire + QStringList{"sz1=1,5", "click:Command3"} << "sz1" << n.decimalPoint
         << QStringList{"access:sz1=1.5", "press:Command3"} << "" << "" << QStringList{"sz3"} << QStringList{};
     QTest::newRow("Form8: refused again")
-        << "Form8" << threeWire + QStringList{"sz1=1,5", "click:Command3"} << "sz1" << n.comma
+        << "Form8" << threeWire + QStringList{"sz1=1,5", "click:Command3"} << "sz1" << n.decimalPoint
         << QStringList{"access:sz1=0", "press:Command3"} << "sz1" << n.positive << QStringList{}
         << QStringList{"sz3="};
     QTest::newRow("Form11: a good module, pressed")
@@ -218,10 +218,10 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
         << QStringList{"access:txtmc=1e15", "press:Command2"} << "txtmc" << n.moduleTooLarge << QStringList{}
         << QStringList{"txtd0="};
     QTest::newRow("Form13: a good pressure, pressed")
-        << "Form13" << bolt + QStringList{"m1=2,5", "click:Command1"} << "m1" << n.comma
+        << "Form13" << bolt + QStringList{"m1=2,5", "click:Command1"} << "m1" << n.decimalPoint
         << QStringList{"access:m1=1", "press:Command1"} << "" << "" << QStringList{"m4"} << QStringList{};
     QTest::newRow("Form13: refused again at another box")
-        << "Form13" << bolt + QStringList{"m1=2,5", "click:Command1"} << "m1" << n.comma
+        << "Form13" << bolt + QStringList{"m1=2,5", "click:Command1"} << "m1" << n.decimalPoint
         << QStringList{"access:m1=1", "access:m3=2.5", "press:Command1"} << "m3" << n.wholeCount << QStringList{}
         << QStringList{"m4="};
     QTest::newRow("Form12: a size picked in its list")
@@ -261,7 +261,7 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
 
     // The note goes with any change of its control, however it comes.
     QTest::newRow("Form8: a screen reader sets the text")
-        << "Form8" << threeWire + QStringList{"sz1=1,5", "click:Command3"} << "sz1" << n.comma
+        << "Form8" << threeWire + QStringList{"sz1=1,5", "click:Command3"} << "sz1" << n.decimalPoint
         << QStringList{"access:sz1=1.5"} << "" << "" << QStringList{} << QStringList{"sz1=1.5", "sz3="};
     QTest::newRow("Form11: an input method commits text")
         << "Form11" << worm + QStringList{"txtmc=0", "click:Command2"} << "txtmc" << n.positive
@@ -277,7 +277,7 @@ void TestNoteGoes::goesHoweverThePressComes_data() {
         << QStringList{"wheel:Combo1=1"} << "" << "" << QStringList{} << QStringList{"M11="};
     // A change that refuses anew shows its own note, which stays.
     QTest::newRow("Form1: an input method's text refused anew")
-        << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.comma
+        << "Form1" << QStringList{"access:txtT1=1,5"} << "txtT1" << n.decimalPoint
         << QStringList{"im:txtT1=１"} << "txtT1" << n.otherSigns << QStringList{} << QStringList{"txtT2="};
     // A screen reader's toggle of an option or a list row is a click there:
     // on the option already checked and on the row already picked too.

@@ -31,12 +31,12 @@ PressCases unifiedPresses() {
     const QStringList all = resultsBut({});
     c.refusals = {
         {"Form20", good, {"txtw4=", "click:Command1"}, "txtw4", n.number, all},
-        {"Form20", good, {"txtw1=1,5", "click:Command1"}, "txtw1", n.comma, all},
+        {"Form20", good, {"txtw1=1,5", "click:Command1"}, "txtw1", n.decimalPoint, all},
         {"Form20", good, {"txtw4=0", "click:Command1"}, "txtw4", n.positive, all},
         {"Form20", good, {"txtw4=-8", "click:Command1"}, "txtw4", n.positive, all},
         {"Form20", good, {"txtw1=0", "click:Command1"}, "txtw1", n.positive, all},
         {"Form20", good, {"txtw2=3", "txtw3=0", "click:Command1"}, "txtw3", n.denominator, all},
-        {"Form20", good, {"txtw1=1e39", "click:Command1"}, "txtw1", n.large, all},
+        {"Form20", good, {"txtw1=1e39", "click:Command1"}, "txtw1", n.tooLarge, all},
         // A fraction of an inch has no sign of its own: 1 with 1/-2 is no 1-1/2.
         {"Form20", good, {"txtw2=1", "txtw3=-2", "click:Command1"}, "txtw3", n.notNegative, all},
         {"Form20", good, {"txtw2=-1", "txtw3=2", "click:Command1"}, "txtw2", n.notNegative, all},
@@ -49,14 +49,14 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw4=1e-14", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         // So many threads per inch that the pitch vanishes, or so few that
         // it has no value: too coarse for a thread.
-        {"Form20", good, {"txtw4=1e99", "click:Command1"}, "txtw4", n.large, all},
-        {"Form20", good, {"txtw4=1e300", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=1e99", "click:Command1"}, "txtw4", n.tooLarge, all},
+        {"Form20", good, {"txtw4=1e300", "click:Command1"}, "txtw4", n.tooLarge, all},
         {"Form20", good, {"txtw4=1e-50", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         // Read as 0, yet typed above 0: as few threads as 1e-50, not none.
         {"Form20", good, {"txtw4=1e-330", "click:Command1"}, "txtw4", n.pitchTooCoarse, all},
         // Read leniently ("8牙" is 8), yet what a user reads as part of the
         // number refuses: "8/2" read as 8, "１２" as no number at all.
-        {"Form20", good, {"txtw4=8/2", "click:Command1"}, "txtw4", n.fraction, all},
+        {"Form20", good, {"txtw4=8/2", "click:Command1"}, "txtw4", n.decimalFraction, all},
         {"Form20", good, {"txtw4=１２", "click:Command1"}, "txtw4", n.otherSigns, all},
         {"Form20", good, {"txtw4=1 3", "click:Command1"}, "txtw4", n.innerBlank, all},
         // Nor is it cut short: "0.0.1", read as 0.0, was a pitch too coarse.
@@ -66,15 +66,15 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=1e-50", "click:Command1"}, "txtw1", n.tooSmall, all},
         {"Form20", good, {"txtw1=0", "txtw2=1e-50", "txtw3=1", "click:Command1"}, "txtw2", n.tooSmall, all},
         // Results too large to show, refused at the input they come from.
-        {"Form20", good, {"txtw1=1e14", "click:Command1"}, "txtw1", n.large, all},
-        {"Form20", good, {"txtw4=3", "Text1=1e15", "click:Command1"}, "Text1", n.large, resultsBut({"Text1"})},
+        {"Form20", good, {"txtw1=1e14", "click:Command1"}, "txtw1", n.tooLarge, all},
+        {"Form20", good, {"txtw4=3", "Text1=1e15", "click:Command1"}, "Text1", n.tooLarge, resultsBut({"Text1"})},
         // Without a row the press reads the wire or tolerance the user typed.
-        {"Form20", good, {"txtw4=3", "Text5=1,5", "click:Command1"}, "Text5", n.comma, resultsBut({"Text5"})},
+        {"Form20", good, {"txtw4=3", "Text5=1,5", "click:Command1"}, "Text5", n.decimalPoint, resultsBut({"Text5"})},
         {"Form20", good, {"txtw4=13", "A12=x", "click:Command1"}, "A12", n.number, resultsBut({"A12"})},
         {"Form20", good, {"txtw4=abc", "click:Command1"}, "txtw4", n.number, all},
-        {"Form20", good, {"txtw4=8,0", "click:Command1"}, "txtw4", n.comma, all},
-        {"Form20", good, {"txtw4=1e400", "click:Command1"}, "txtw4", n.large, all},
-        {"Form20", good, {"txtw4=1e39", "click:Command1"}, "txtw4", n.large, all},
+        {"Form20", good, {"txtw4=8,0", "click:Command1"}, "txtw4", n.decimalPoint, all},
+        {"Form20", good, {"txtw4=1e400", "click:Command1"}, "txtw4", n.tooLarge, all},
+        {"Form20", good, {"txtw4=1e39", "click:Command1"}, "txtw4", n.tooLarge, all},
         {"Form20", good, {"txtw1=", "click:Command1"}, "txtw1", n.positive, all},
         {"Form20", good, {"txtw1=0", "txtw2=0", "txtw3=4", "click:Command1"}, "txtw1", n.positive, all},
         {"Form20", good, {"txtw1=-1", "click:Command1"}, "txtw1", n.positive, all},
@@ -85,12 +85,12 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=3/4", "click:Command1"}, "txtw1", n.fractionInWhole, all},
         {"Form20", good, {"txtw1=1 3/4", "click:Command1"}, "txtw1", n.fractionInWhole, all},
         {"Form20", good, {"txtw1=1-1/2", "click:Command1"}, "txtw1", n.fractionInWhole, all},
-        {"Form20", good, {"txtw2=3/4", "txtw3=1", "click:Command1"}, "txtw2", n.fraction, all},
+        {"Form20", good, {"txtw2=3/4", "txtw3=1", "click:Command1"}, "txtw2", n.decimalFraction, all},
         {"Form20", good, {"txtw2=1", "txtw3=1 6", "click:Command1"}, "txtw3", n.innerBlank, all},
         {"Form20", good, {"txtw1=１", "click:Command1"}, "txtw1", n.otherSigns, all},
         // Too large where the press read the parts: at the denominator under
         // 1000, typed with the entry's unit, not at the empty whole box.
-        {"Form20", good, {"txtw1=", "txtw2=1000", "txtw3=1e-14in", "click:Command1"}, "txtw3", n.large, all},
+        {"Form20", good, {"txtw1=", "txtw2=1000", "txtw3=1e-14in", "click:Command1"}, "txtw3", n.tooLarge, all},
         // Each box reads its own unit: threads per inch "8mm" were 8 threads,
         // a whole of "4mm" 4 inches; the numerator is a count.
         {"Form20", good, {"txtw4=8mm", "click:Command1"}, "txtw4", n.wrongUnit, all},
@@ -104,14 +104,14 @@ PressCases unifiedPresses() {
         {"Form20", good, {"txtw1=1O", "click:Command1"}, "txtw1", n.number, all},
         {"Form20", good, {"txtw2=3", "click:Command1"}, "txtw3", n.denominator, all},
         {"Form20", good, {"txtw1=", "txtw2=3", "txtw3=0", "click:Command1"}, "txtw3", n.denominator, all},
-        {"Form20", good, {"txtw1=1e300", "click:Command1"}, "txtw1", n.large, all},
-        {"Form20", good, {"txtw1=", "txtw2=1e39", "txtw3=2", "click:Command1"}, "txtw2", n.large, all},
-        {"Form20", good, {"txtw1=", "txtw2=1000", "txtw3=1e-14", "click:Command1"}, "txtw3", n.large, all},
+        {"Form20", good, {"txtw1=1e300", "click:Command1"}, "txtw1", n.tooLarge, all},
+        {"Form20", good, {"txtw1=", "txtw2=1e39", "txtw3=2", "click:Command1"}, "txtw2", n.tooLarge, all},
+        {"Form20", good, {"txtw1=", "txtw2=1000", "txtw3=1e-14", "click:Command1"}, "txtw3", n.tooLarge, all},
         {"Form20", good, {"txtw4=3", "Text1=1.5x", "click:Command1"}, "Text1", n.number, resultsBut({"Text1"})},
         {"Form20", good, {"txtw4=13", "A10=x", "click:Command1"}, "A10", n.number, resultsBut({"A10"})},
         // The M value over the wire has no finite number at all.
-        {"Form20", good, {"txtw4=3", "Text5=1e308", "click:Command1"}, "Text5", n.large, resultsBut({"Text5"})},
-        {"Form20", good, {"txtw4=13", "A12=2e15", "click:Command1"}, "A12", n.large, resultsBut({"A12"})},
+        {"Form20", good, {"txtw4=3", "Text5=1e308", "click:Command1"}, "Text5", n.tooLarge, resultsBut({"Text5"})},
+        {"Form20", good, {"txtw4=13", "A12=2e15", "click:Command1"}, "A12", n.tooLarge, resultsBut({"A12"})},
         // A wire or a gauge tolerance the press reads is a size above 0:
         // 0.06-80 with a wire of -1 showed an M value of -1.968.
         {"Form20", good, {"txtw1=0.06", "txtw4=80", "Text1=-1", "click:Command1"}, "Text1", n.positive, all},

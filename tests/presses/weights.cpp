@@ -72,14 +72,14 @@ PressCases weightsPresses() {
         // Read leniently ("1000mm" is 1000), yet a length of "1 000" read as
         // 1 weighed 0.002 kg, "1/2" read as 1 0.006 kg.
         {"Form3", bars, {"txtq2=1 000", "click:Command001"}, "txtq2", n.innerBlank, {"txtq3"}},
-        {"Form3", bars, {"txtq2=1/2", "click:Command001"}, "txtq2", n.fraction, {"txtq3"}},
+        {"Form3", bars, {"txtq2=1/2", "click:Command001"}, "txtq2", n.decimalFraction, {"txtq3"}},
         // The no-break blank of pasted text is a blank too; a comma that
         // groups thousands is no decimal comma (2,000 is no 2.000).
         {"Form3", bars, {"txtq2=1\u00A0000", "click:Command001"}, "txtq2", n.innerBlank, {"txtq3"}},
-        {"Form3", bars, {"txtq2=2,000", "click:Command001"}, "txtq2", n.thousands, {"txtq3"}},
+        {"Form3", bars, {"txtq2=2,000", "click:Command001"}, "txtq2", n.thousandsComma, {"txtq3"}},
         // An inch size as drawings write it: read as 1 inch, 1-1/2 weighed
         // 0.101 kg where 1.5 weighs 0.227.
-        {"Form3", ringInch, {"txtw91=1-1/2", "click:Commandw90"}, "txtw91", n.fraction, {"txtw94"}},
+        {"Form3", ringInch, {"txtw91=1-1/2", "click:Commandw90"}, "txtw91", n.decimalFraction, {"txtw94"}},
         // "0.0.1", read as 0.0, was a density too small.
         {"Form3", ring, {"txtw93=0.0.1", "click:Commandw90"}, "txtw93", n.number, {"txtw94"}},
         {"Form3", bars, {"txtq1=２０", "click:Command001"}, "txtq1", n.otherSigns, {"txtq3"}},
@@ -106,39 +106,39 @@ PressCases weightsPresses() {
         // "1OO", the letter O for zeros, weighed a bar of 1 mm.
         {"Form3", bars, {"txtq1=1OO", "click:Command001"}, "txtq1", n.number, {"txtq3"}},
         {"Form3", bars, {"txtq2=1000-", "click:Command001"}, "txtq2", n.number, {"txtq3"}},
-        {"Form3", hexagon, {"txtq8=1000，5", "click:Command1"}, "txtq8", n.comma, {"txtq9"}},
+        {"Form3", hexagon, {"txtq8=1000，5", "click:Command1"}, "txtq8", n.decimalPoint, {"txtq9"}},
         // A density typed above 0 but too small for single precision.
         {"Form3", cuboid, {"txtw63=1e-50", "click:Commandw60"}, "txtw63", n.tooSmall, {"txtw64"}},
-        {"Form3", bars, {"txtq1=1e200", "txtq2=1e201", "click:Command001"}, "txtq2", n.large, {"txtq3"}},
+        {"Form3", bars, {"txtq1=1e200", "txtq2=1e201", "click:Command001"}, "txtq2", n.tooLarge, {"txtq3"}},
         // A square bar of 1e20 mm weighs 7.85e37 kg: no 38-digit text.
-        {"Form3", bars, {"txtq4=1e20", "click:Command002"}, "txtq4", n.large, {"txtq6"}},
-        {"Form3", hexagon, {"txtq7=1e6", "txtq8=1.5e8", "click:Command1"}, "txtq8", n.large, {"txtq9"}},
+        {"Form3", bars, {"txtq4=1e20", "click:Command002"}, "txtq4", n.tooLarge, {"txtq6"}},
+        {"Form3", hexagon, {"txtq7=1e6", "txtq8=1.5e8", "click:Command1"}, "txtq8", n.tooLarge, {"txtq9"}},
         {"Form3", tube, {"txtqzv21=", "click:Command123"}, "txtqzv21", n.number, {"txtqzv41"}},
-        {"Form3", plate, {"txtq11=500,5", "click:Command2"}, "txtq11", n.comma, {"txtq13"}},
+        {"Form3", plate, {"txtq11=500,5", "click:Command2"}, "txtq11", n.decimalPoint, {"txtq13"}},
         // A section's diameter without its length, no overall length.
         {"Form3", turned1, {"txtwg1=", "click:Commandwg"}, "txtwg1", n.number, {"txtwg8"}},
         {"Form3", turned2, {"txtwg19=0", "click:Commandwg2"}, "txtwg19", n.positive, {"txtwg18"}},
         {"Form3", turned3, {"txtwg07=", "click:Commandwg0"}, "txtwg07", n.number, {"txtwg08"}},
-        {"Form3", turned4, {"txtwg21=1e39", "click:Commandwg5"}, "txtwg21", n.large, {"txtwg25"}},
-        {"Form3", turned4, {"txtwg21=1e12", "txtwg22=1e12", "click:Commandwg5"}, "txtwg21", n.large, {"txtwg25"}},
+        {"Form3", turned4, {"txtwg21=1e39", "click:Commandwg5"}, "txtwg21", n.tooLarge, {"txtwg25"}},
+        {"Form3", turned4, {"txtwg21=1e12", "txtwg22=1e12", "click:Commandwg5"}, "txtwg21", n.tooLarge, {"txtwg25"}},
         {"Form3", cuboid, {"txtw63=0", "click:Commandw60"}, "txtw63", n.positive, {"txtw64"}},
-        {"Form3", cuboid, {"txtw60=1e7", "txtw61=1e7", "txtw62=1e7", "click:Commandw60"}, "txtw60", n.large, {"txtw64"}},
+        {"Form3", cuboid, {"txtw60=1e7", "txtw61=1e7", "txtw62=1e7", "click:Commandw60"}, "txtw60", n.tooLarge, {"txtw64"}},
         {"Form3", trapezoid, {"txtw54=", "click:Commandw10"}, "txtw54", n.number, {"txtw55"}},
-        {"Form3", sections, {"txte1=1e39", "pick:List101=0", "click:Command106"}, "txte1", n.large, {"txte2"}},
-        {"Form3", sections, {"txte3=1e39", "click:Command202"}, "txte3", n.large, {"txte4"}},
+        {"Form3", sections, {"txte1=1e39", "pick:List101=0", "click:Command106"}, "txte1", n.tooLarge, {"txte2"}},
+        {"Form3", sections, {"txte3=1e39", "click:Command202"}, "txte3", n.tooLarge, {"txte4"}},
         {"Form3", ring, {"txtw93=-1", "click:Commandw90"}, "txtw93", n.positive, {"txtw94"}},
         {"Form3", body, {"txtw76=", "click:Commandw80"}, "txtw76", n.number, {"txtw82"}},
         {"Form3", stepped3, {"txtt1=d40", "click:Commanda"}, "txtt1", n.number, {"txtT9"}},
         {"Form3", stepped3, {"txtT8=", "click:Commanda"}, "txtT8", n.number, {"txtT9"}},
-        {"Form3", stepped3, {"txtT13=1e6", "txtT19=1e9", "click:Commandd"}, "txtT19", n.large, {"txtT21"}},
+        {"Form3", stepped3, {"txtT13=1e6", "txtT19=1e9", "click:Commandd"}, "txtT19", n.tooLarge, {"txtT21"}},
 
         {"Form17", sleeve, {"txtT30=", "txtt36=", "click:CommandM"}, "txtT30", n.number, {"txtt37"}},
         // A bore's depth without its diameter.
         {"Form17", sleeveBored, {"txtT31=", "click:CommandM"}, "txtT31", n.number, {"txtt37"}},
         {"Form17", sleeveBored, {"txtT34=0", "click:CommandM"}, "txtT34", n.positive, {"txtt37"}},
-        {"Form17", sleeve, {"txtT30=4e38", "txtt36=1", "click:CommandM"}, "txtT30", n.large, {"txtt37"}},
-        {"Form17", sleeve, {"txtT30=1e7", "txtt36=1e7", "click:CommandM"}, "txtT30", n.large, {"txtt37"}},
-        {"Form17", sleeve, {"txtT30=1e30", "txtt36=1e30", "click:CommandM"}, "txtT30", n.large, {"txtt37"}},
+        {"Form17", sleeve, {"txtT30=4e38", "txtt36=1", "click:CommandM"}, "txtT30", n.tooLarge, {"txtt37"}},
+        {"Form17", sleeve, {"txtT30=1e7", "txtt36=1e7", "click:CommandM"}, "txtT30", n.tooLarge, {"txtt37"}},
+        {"Form17", sleeve, {"txtT30=1e30", "txtt36=1e30", "click:CommandM"}, "txtT30", n.tooLarge, {"txtt37"}},
         {"Form17", sleeveAndDisc, {"txtt51=120", "click:Command7"}, "txtt51", notes::overDiameter(), {"txtt54"}},
         {"Form17", disc, {"txtt51=", "click:Command7"}, "txtt51", n.number, {"txtt54"}},
         {"Form17", disc, {"click:OpK", "txtt52=100mm", "click:Command7"}, "txtt52", n.wrongUnit, {"txtt54"}},
@@ -148,20 +148,20 @@ PressCases weightsPresses() {
         {"Form17", disc, {"txtt52=0", "click:Command7"}, "txtt52", n.positive, {"txtt54"}},
         {"Form17", disc, {"txtt52=-1", "click:Command7"}, "txtt52", n.positive, {"txtt54"}},
         {"Form17", disc, {"txtt53=", "click:Command7"}, "txtt53", n.number, {"txtt54"}},
-        {"Form17", disc, {"txtt50=10,5", "click:Command7"}, "txtt50", n.comma, {"txtt54"}},
+        {"Form17", disc, {"txtt50=10,5", "click:Command7"}, "txtt50", n.decimalPoint, {"txtt54"}},
         {"Form17", sleeve, {"txtt36=1 000", "click:CommandM"}, "txtt36", n.innerBlank, {"txtt37"}},
-        {"Form17", sleeve, {"txtt36=1/2", "click:CommandM"}, "txtt36", n.fraction, {"txtt37"}},
-        {"Form17", shaft, {"txtt69=1 1/2", "click:Command9"}, "txtt69", n.fraction, {"txtt71"}},
+        {"Form17", sleeve, {"txtt36=1/2", "click:CommandM"}, "txtt36", n.decimalFraction, {"txtt37"}},
+        {"Form17", shaft, {"txtt69=1 1/2", "click:Command9"}, "txtt69", n.decimalFraction, {"txtt71"}},
         {"Form17", shaft, {"txtt65=４０", "click:Command9"}, "txtt65", n.otherSigns, {"txtt71"}},
-        {"Form17", disc, {"txtt52=1e6", "txtt51=1e6", "txtt50=1e9", "click:Command7"}, "txtt50", n.large, {"txtt54"}},
-        {"Form17", shaft, {"txtt69=120,5", "click:Command9"}, "txtt69", n.comma, {"txtt71"}},
+        {"Form17", disc, {"txtt52=1e6", "txtt51=1e6", "txtt50=1e9", "click:Command7"}, "txtt50", n.tooLarge, {"txtt54"}},
+        {"Form17", shaft, {"txtt69=120,5", "click:Command9"}, "txtt69", n.decimalPoint, {"txtt71"}},
         {"Form17", shaft, {"txtt65=", "txtt69=", "click:Command9"}, "txtt65", n.number, {"txtt71"}},
-        {"Form17", shaft, {"txtt60=1e30", "txtt67=2e30", "txtt65=1", "txtt69=1", "click:Command9"}, "txtt67", n.large, {"txtt71"}},
+        {"Form17", shaft, {"txtt60=1e30", "txtt67=2e30", "txtt65=1", "txtt69=1", "click:Command9"}, "txtt67", n.tooLarge, {"txtt71"}},
         // A section's length without its diameter.
         {"Form17", shaftStepped, {"txtt62=", "click:Command9"}, "txtt62", n.number, {"txtt71"}},
         {"Form17", stepped17, {"txtT8=", "click:Command1"}, "txtT8", n.number, {"txtT9"}},
         {"Form17", stepped17, {"txtT13=", "click:Command4"}, "txtT13", n.number, {"txtT21"}},
-        {"Form17", stepped17, {"txtT13=1e6", "txtT19=1e9", "click:Command4"}, "txtT19", n.large, {"txtT21"}},
+        {"Form17", stepped17, {"txtT13=1e6", "txtT19=1e9", "click:Command4"}, "txtT19", n.tooLarge, {"txtT21"}},
     };
     // clang-format on
     // Each frame's boxes press its own calculate button (the cuboid's is the

@@ -41,8 +41,8 @@ PressCases workshopPresses() {
         // Bolt: after the worked example, 2.5 MPa typed with a comma must not
         // leave d1 of 1 MPa (10.16 where 16.06 is needed) standing; the
         // fatigue result is another press's.
-        {"Form13", both, {"m1=2,5", "click:Command1"}, "m1", n.comma, {"m4"}},
-        {"Form13", both, {"m1=1,6", "click:Command1"}, "m1", n.comma, {"m4"}},
+        {"Form13", both, {"m1=2,5", "click:Command1"}, "m1", n.decimalPoint, {"m4"}},
+        {"Form13", both, {"m1=1,6", "click:Command1"}, "m1", n.decimalPoint, {"m4"}},
         {"Form13", both, {"M11=0", "click:Command2"}, "M11", n.positive, {"m10"}},
         {"Form13", both, {"m5=0", "click:Command1"}, "m5", n.positive, {"m4"}},
         {"Form13", both, {"m7=", "click:Command1"}, "m7", n.number, {"m4"}},
@@ -51,7 +51,7 @@ PressCases workshopPresses() {
         {"Form13", both, {"m2=200mm", "click:Command1"}, "m2", n.number, {"m4"}},
         // A strict box names the fault a lenient box names (both were
         // "请输入数字").
-        {"Form13", both, {"m1=3/4", "click:Command1"}, "m1", n.fraction, {"m4"}},
+        {"Form13", both, {"m1=3/4", "click:Command1"}, "m1", n.decimalFraction, {"m4"}},
         {"Form13", both, {"m2=1 000", "click:Command1"}, "m2", n.innerBlank, {"m4"}},
         // Bore and pressure read in that order: the first fault is shown.
         {"Form13", both, {"m1=abc", "m2=", "click:Command1"}, "m2", n.number, {"m4"}},
@@ -59,10 +59,10 @@ PressCases workshopPresses() {
         {"Form13", both, {"m6=", "click:Command2"}, "m6", n.number, {"m10"}},
         {"Form13", both, {"m9=-3.9", "click:Command2"}, "m9", n.positive, {"m10"}},
         // A diameter of 1e15 mm or more is refused at the largest number.
-        {"Form13", both, {"m1=1e30", "click:Command1"}, "m1", n.large, {"m4"}},
-        {"Form13", both, {"m2=1e20", "click:Command2"}, "m2", n.large, {"m10"}},
-        {"Form13", both, {"m1=1e308", "m2=1e308", "click:Command1"}, "m2", n.large, {"m4"}},
-        {"Form13", both, {"m5=1e400", "click:Command1"}, "m5", n.large, {"m4"}},
+        {"Form13", both, {"m1=1e30", "click:Command1"}, "m1", n.tooLarge, {"m4"}},
+        {"Form13", both, {"m2=1e20", "click:Command2"}, "m2", n.tooLarge, {"m10"}},
+        {"Form13", both, {"m1=1e308", "m2=1e308", "click:Command1"}, "m2", n.tooLarge, {"m4"}},
+        {"Form13", both, {"m5=1e400", "click:Command1"}, "m5", n.tooLarge, {"m4"}},
         // A count of bolts is a whole number above 0 (2.5 bolts gave
         // d1 ≥ 18.17), in either way of calculating.
         {"Form13", both, {"m3=2.5", "click:Command1"}, "m3", n.wholeCount, {"m4"}},
@@ -84,7 +84,7 @@ PressCases workshopPresses() {
         {"Form6", frames, {"text3000=1", "text4000=-2", "click:Command1000"}, "text4000", n.notNegative, inch},
         {"Form6", frames, {"text3000=-1", "text4000=2", "click:Command1000"}, "text3000", n.notNegative, inch},
         {"Form6", frames, {"qzv2=", "click:Command4"}, "qzv2", n.number, inchRange},
-        {"Form6", frames, {"qzv1=1,23", "click:Command4"}, "qzv1", n.comma, inchRange},
+        {"Form6", frames, {"qzv1=1,23", "click:Command4"}, "qzv1", n.decimalPoint, inchRange},
         {"Form6", frames, {"c1=", "c2=", "c3=", "click:Command101"}, "c1", n.number, dms},
         {"Form6", frames, {"c3=8s", "click:Command101"}, "c3", n.number, dms},
         // The sign of an angle goes in its degrees: a second minus flipped
@@ -98,19 +98,19 @@ PressCases workshopPresses() {
         {"Form6", frames, {"c440=30°", "click:Command121"}, "c440", n.number, degrees},
         {"Form6", frames, {"x1=.", "click:Command1"}, "x1", n.number, {"x2"}},
         // Results of 1e15 and more, or beyond any number, in every frame.
-        {"Form6", frames, {"Text1000=1e307", "text3000=1", "text4000=2", "click:Command1000"}, "Text1000", n.large, inch},
-        {"Form6", frames, {"Text1000=", "text3000=1e14", "text4000=2", "click:Command1000"}, "text3000", n.large, inch},
-        {"Form6", frames, {"qzv1=1e14", "click:Command4"}, "qzv1", n.large, inchRange},
-        {"Form6", frames, {"qzv1=1e308", "qzv2=1e308", "click:Command4"}, "qzv1", n.large, inchRange},
-        {"Form6", frames, {"qzv1=1", "qzv2=-1e14", "click:Command4"}, "qzv2", n.large, inchRange},
-        {"Form6", frames, {"c3=1e20", "click:Command101"}, "c3", n.large, dms},
-        {"Form6", frames, {"c1=1.79e308", "c2=1.79e308", "c3=0", "click:Command101"}, "c1", n.large, dms},
-        {"Form6", frames, {"c1=", "c2=6e16", "c3=", "click:Command101"}, "c2", n.large, dms},
-        {"Form6", frames, {"c440=1e15", "click:Command121"}, "c440", n.large, degrees},
-        {"Form6", frames, {"c440=-1e15", "click:Command121"}, "c440", n.large, degrees},
-        {"Form6", frames, {"qzv55=1e300", "click:Command789"}, "qzv55", n.large, {"qzv66"}},
-        {"Form6", frames, {"qzv55=1e308", "click:Command789"}, "qzv55", n.large, {"qzv66"}},
-        {"Form6", frames, {"x1=1e14", "click:Command1"}, "x1", n.large, {"x2"}},
+        {"Form6", frames, {"Text1000=1e307", "text3000=1", "text4000=2", "click:Command1000"}, "Text1000", n.tooLarge, inch},
+        {"Form6", frames, {"Text1000=", "text3000=1e14", "text4000=2", "click:Command1000"}, "text3000", n.tooLarge, inch},
+        {"Form6", frames, {"qzv1=1e14", "click:Command4"}, "qzv1", n.tooLarge, inchRange},
+        {"Form6", frames, {"qzv1=1e308", "qzv2=1e308", "click:Command4"}, "qzv1", n.tooLarge, inchRange},
+        {"Form6", frames, {"qzv1=1", "qzv2=-1e14", "click:Command4"}, "qzv2", n.tooLarge, inchRange},
+        {"Form6", frames, {"c3=1e20", "click:Command101"}, "c3", n.tooLarge, dms},
+        {"Form6", frames, {"c1=1.79e308", "c2=1.79e308", "c3=0", "click:Command101"}, "c1", n.tooLarge, dms},
+        {"Form6", frames, {"c1=", "c2=6e16", "c3=", "click:Command101"}, "c2", n.tooLarge, dms},
+        {"Form6", frames, {"c440=1e15", "click:Command121"}, "c440", n.tooLarge, degrees},
+        {"Form6", frames, {"c440=-1e15", "click:Command121"}, "c440", n.tooLarge, degrees},
+        {"Form6", frames, {"qzv55=1e300", "click:Command789"}, "qzv55", n.tooLarge, {"qzv66"}},
+        {"Form6", frames, {"qzv55=1e308", "click:Command789"}, "qzv55", n.tooLarge, {"qzv66"}},
+        {"Form6", frames, {"x1=1e14", "click:Command1"}, "x1", n.tooLarge, {"x2"}},
 
         // Spring: equal loads, a series header for the wire, a load too large
         // to show.
@@ -130,7 +130,7 @@ PressCases workshopPresses() {
         {"Form14", goodSpring, {"txtA21=", "click:Command1"}, "txtA21", n.number, springResults},
         {"Form14", goodSpring, {"txtA14=abc", "click:Command1"}, "txtA14", n.number, springResults},
         {"Form14", goodSpring, {"txtA10=", "click:Command1"}, "txtA10", n.number, springResults},
-        {"Form14", goodSpring, {"txtA12=60,5", "click:Command1"}, "txtA12", n.comma, springResults},
+        {"Form14", goodSpring, {"txtA12=60,5", "click:Command1"}, "txtA12", n.decimalPoint, springResults},
         // Each box reads its own unit: the installed height took "60in" for
         // 60 mm.
         {"Form14", goodSpring, {"txtA12=60in", "click:Command1"}, "txtA12", n.wrongUnit, springResults},
@@ -151,9 +151,9 @@ PressCases workshopPresses() {
         // Read leniently, yet what a user reads as part of the number
         // refuses where it is typed: H1 "1/2" read as 1 was "须小于H1" at the
         // stroke.
-        {"Form14", goodSpring, {"txtA12=1/2", "click:Command1"}, "txtA12", n.fraction, springResults},
-        {"Form14", goodSpring, {"txtCombo2=1/2", "click:Command1"}, "txtCombo2", n.fraction, springResults},
-        {"Form14", goodSpring, {"txtA12=1½", "click:Command1"}, "txtA12", n.fraction, springResults},
+        {"Form14", goodSpring, {"txtA12=1/2", "click:Command1"}, "txtA12", n.decimalFraction, springResults},
+        {"Form14", goodSpring, {"txtCombo2=1/2", "click:Command1"}, "txtCombo2", n.decimalFraction, springResults},
+        {"Form14", goodSpring, {"txtA12=1½", "click:Command1"}, "txtA12", n.decimalFraction, springResults},
         {"Form14", goodSpring, {"txtCombo1=３２", "click:Command1"}, "txtCombo1", n.otherSigns, springResults},
         {"Form14", goodSpring, {"txtCombo1=3 2", "click:Command1"}, "txtCombo1", n.innerBlank, springResults},
         {"Form14", goodSpring, {"txtA14=1 000", "click:Command1"}, "txtA14", n.innerBlank, springResults},
@@ -174,10 +174,10 @@ PressCases workshopPresses() {
         {"Form14", goodSpring, {"txtA21=60", "click:Command1"}, "txtA21", notes::belowInstalledHeight(), springResults},
         // Beyond single precision, typed or computed; within it, but F2 and
         // the solid load reach 1e15.
-        {"Form14", goodSpring, {"txtA14=1e39", "click:Command1"}, "txtA14", n.large, springResults},
-        {"Form14", goodSpring, {"txtA21=1e-30", "txtA14=3e38", "click:Command1"}, "txtA14", n.large, springResults},
-        {"Form14", goodSpring, {"txtA12=3e38", "click:Command1"}, "txtA12", n.large, springResults},
-        {"Form14", goodSpring, {"txtA14=1e20", "click:Command1"}, "txtA14", n.large, springResults},
+        {"Form14", goodSpring, {"txtA14=1e39", "click:Command1"}, "txtA14", n.tooLarge, springResults},
+        {"Form14", goodSpring, {"txtA21=1e-30", "txtA14=3e38", "click:Command1"}, "txtA14", n.tooLarge, springResults},
+        {"Form14", goodSpring, {"txtA12=3e38", "click:Command1"}, "txtA12", n.tooLarge, springResults},
+        {"Form14", goodSpring, {"txtA14=1e20", "click:Command1"}, "txtA14", n.tooLarge, springResults},
     };
     // clang-format on
     c.enter = {

@@ -27,66 +27,65 @@ QString shown(const QString& text) {
                : QString::fromStdString(formatted(text.toStdString(), Pattern::Fixed3).value());
 }
 
-using Frame = std::function<QString(const QList<double>&, weight::Unit)>;
+using Frame = std::function<QString(const QList<double>&, Unit)>;
 
 // Each frame by its inputs in the order of its struct.
 const std::map<QString, Frame>& frames() {
     static const std::map<QString, Frame> f = {
         {"three",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(threeSectionWeight({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}, u));
          }},
         {"four",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(fourSectionWeight({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]}, u));
          }},
-        {"cuboid",
-         [](const QList<double>& v, weight::Unit u) { return written(cuboidWeight(v[0], v[1], v[2], v[3], u)); }},
+        {"cuboid", [](const QList<double>& v, Unit u) { return written(cuboidWeight(v[0], v[1], v[2], v[3], u)); }},
         {"trapezoid",
-         [](const QList<double>& v, weight::Unit) { return written(trapezoidWeight(v[0], v[1], v[2], v[3], v[4])); }},
-        {"section", [](const QList<double>& v, weight::Unit) { return written(sectionWeight(v[0], v[1])); }},
+         [](const QList<double>& v, Unit) { return written(trapezoidWeight(v[0], v[1], v[2], v[3], v[4])); }},
+        {"section", [](const QList<double>& v, Unit) { return written(sectionWeight(v[0], v[1])); }},
         {"turned1",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(twoBoreTurnedWeight({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}, u));
          }},
         {"turned2",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(threeSectionTurnedWeight({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}, u));
          }},
         {"turned3",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(twoSectionTurnedWeight({v[0], v[1], v[2], v[3], v[4], v[5]}, u));
          }},
         {"turned4",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(blindBoredCylinderWeight({v[0], v[1], v[2], v[3], v[4]}, u));
          }},
         {"ring",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(ringWeight({v[0], v[1], v[2], v[3]}, u));
          }},
         {"body",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(
                  bodyOfRevolutionWeight({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]}, u));
          }},
         {"sleeve",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(sleeveWeight({v[0], v[1], v[2], v[3], v[4], v[5]}, u));
          }},
         {"disc",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(flattedDiscWeight({v[0], v[1], v[2], v[3]}, u));
          }},
         {"shaft",
-         [](const QList<double>& v, weight::Unit u) {
+         [](const QList<double>& v, Unit u) {
              return written(steppedBoreShaftWeight({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]}, u));
          }},
     };
     return f;
 }
 
-constexpr weight::Unit mm = weight::Unit::Millimetre, in = weight::Unit::Inch;
+constexpr Unit mm = Unit::Millimetre, in = Unit::Inch;
 
 }  // namespace
 
@@ -104,7 +103,7 @@ private slots:
 void TestWeights::frames_data() {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QList<double>>("inputs");
-    QTest::addColumn<weight::Unit>("unit");
+    QTest::addColumn<Unit>("unit");
     QTest::addColumn<QString>("text");   // written text, "none" for no write
     QTest::addColumn<QString>("shows");  // after "0.000", when the box formats
 
@@ -249,7 +248,7 @@ void TestWeights::frames_data() {
 void TestWeights::frames() {
     QFETCH(QString, frame);
     QFETCH(QList<double>, inputs);
-    QFETCH(weight::Unit, unit);
+    QFETCH(Unit, unit);
     QFETCH(QString, text);
     QFETCH(QString, shows);
     const QString got = ::frames().at(frame)(inputs, unit);

@@ -12,7 +12,9 @@ namespace quorvil {
 // A box's text as a calculation reads it: what the user typed into a
 // self-formatting box is formatted first, as leaving the box would.
 QString boxText(const QLineEdit* box);
-// True when the box holds no number's worth of text: empty, or blanks only.
+// True when the box's text (boxText) holds nothing to read: it is empty, or
+// holds only blanks and characters that show nothing (a zero-width space, a
+// byte-order mark), which every reader drops first; strictFault says Empty.
 bool isBlank(const QLineEdit* box);
 
 std::optional<double> readStrict(const QLineEdit* box);

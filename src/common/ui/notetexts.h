@@ -11,42 +11,43 @@
 namespace quorvil {
 
 namespace notes {
-QString number();                // "请输入数字": empty, letters, text after the number, "1..5"
+// What each note is for; its words are written once, in notetexts.cpp.
+QString number();                // empty, letters, text after the number, "1..5"
 QString decimalPoint();          // a decimal comma typed for the point
-QString otherSigns();            // "请用半角数字": full-width digits ("１２"), the minus sign "−"
-QString decimalFraction();       // "请输入小数": a fraction ("3/4") where a decimal is read
-QString fractionInWhole();       // "分数请填右侧框": a fraction typed in the whole inches
-QString innerBlank();            // "数字中不能有空格": "1 000"
-QString thousandsComma();        // "数字中不能有逗号": a comma that groups thousands ("2,000")
-QString wrongUnit();             // "单位不符": "2.5mm" in an inch box, any unit in a count
-QString positive();              // "须大于0": a size, pitch, module, count or density
-QString denominator();           // "分母不能为0"
-QString tooLarge();              // "数值过大": beyond what can be computed with
-QString tooSmall();              // "数值过小": a number above 0 that reads or is held as 0
-QString nonZero();               // "不能为0": a divisor that may be negative, but not 0
-QString aboveMinLoad();          // "须大于F1": a spring's maximum load
-QString belowMeanDiameter();     // "须小于D2": a spring's wire diameter
-QString belowInstalledHeight();  // "须小于H1": a spring's stroke
-QString overDiameter();          // "不能大于直径": flats wider apart than their disc
-QString pickSize();              // "请选择规格": a press that needs a size picked in a list
-QString noBrowser();             // "无法打开浏览器"
-QString noMail();                // "无法启动邮件程序"
-QString noStart();               // "无法启动该程序": a tool slot's program
-QString noProgram();             // "此版本未附带该程序": an empty tool slot
-// "无法打印：" and why ("找不到打印模块")
+QString otherSigns();            // full-width digits ("１２"), the minus sign "−"
+QString decimalFraction();       // a fraction ("3/4") where a decimal is read
+QString fractionInWhole();       // a fraction typed in the whole inches
+QString innerBlank();            // a blank inside the number ("1 000")
+QString thousandsComma();        // a comma that groups thousands ("2,000")
+QString wrongUnit();             // "2.5mm" in an inch box, any unit in a count
+QString positive();              // a size, pitch, module, count or density
+QString denominator();           // a denominator of 0 under a numerator
+QString tooLarge();              // beyond what can be computed with
+QString tooSmall();              // a number above 0 that reads or is held as 0
+QString nonZero();               // a divisor that may be negative, but not 0
+QString aboveMinLoad();          // a spring's maximum load
+QString belowMeanDiameter();     // a spring's wire diameter
+QString belowInstalledHeight();  // a spring's stroke
+QString overDiameter();          // flats wider apart than their disc
+QString pickSize();              // a press that needs a size picked in a list
+QString noBrowser();             // the web site's link, when no browser opens
+QString noMail();                // the mail link, when no mail program starts
+QString noStart();               // a tool slot's program that does not start
+QString noProgram();             // an empty tool slot
+// A print that failed, and why (a reason of printreasons.h)
 QString noPrint(const QString& why);
-// "已发送至打印机：" and the queue that took the page
+// A print sent, and the queue that took the page
 QString sentToPrinter(const QString& queue);
-QString pitchTooCoarse();  // "螺距过大": a pitch that leaves no pitch or minor diameter
-QString moduleTooLarge();  // "模数过大": a worm's module that leaves no root diameter
-QString notNegative();     // "不能为负": a part of a fraction, a spring's minimum load
-QString wholeCount();      // "须为正整数": a count of bolts
-QString angleRange();      // "须在0与180之间": a thread angle
-QString noStandardSize();  // "标准中无此规格": a pair of choices the standard has no row for
+QString pitchTooCoarse();  // a pitch that leaves no pitch or minor diameter
+QString moduleTooLarge();  // a worm's module that leaves no root diameter
+QString notNegative();     // a part of a fraction, a spring's minimum load
+QString wholeCount();      // a count of bolts
+QString angleRange();      // a thread angle
+QString noStandardSize();  // a pair of choices the standard has no row for
 // The note of a text that gives no number (strictFault, leadingFault):
-// "请输入数字" for an empty box, one without a number, and a number that
-// goes on past what is read ("1..5"), else the fault's own, whichever
-// reading found it. Not for ReadFault::None.
+// number() for an empty box, one without a number, and a number that goes
+// on past what is read ("1..5"), else the fault's own, whichever reading
+// found it. Not for ReadFault::None.
 QString unreadable(ReadFault fault);
 
 // Every note the program may show: each note above, the print note of every
@@ -60,8 +61,8 @@ bool listed(const QString& note);
 
 // A note cut where a wrapped note may end a line, as the reader would end
 // it: after "：" and "，", after a blank, and inside a phrase only between
-// its words, as the notes are written in notetexts.cpp ("小数点", "请用",
-// "英文句点"). A phrase the list does not know stays whole, and so does
+// its words, as the notes are written with their word ends in
+// notetexts.cpp. A phrase the list does not know stays whole, and so does
 // a Latin word or a number ("QuorvilPDF", "180"). The pieces, joined, are
 // the note.
 QStringList lineBreaks(const QString& note);

@@ -75,27 +75,32 @@ bool Inputs::requirePositive(double v, QWidget* control, const QString& tooSmall
     return false;
 }
 
-std::optional<double> Inputs::read(const QString& text, QWidget* control, Reading reading, Unit unit,
+std::optional<double> Inputs::take(QWidget* control, ReadFault fault, std::optional<double> number,
                                    const QString& fractionNote) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) read_.push_back(box);
-    const std::string t = text.toStdString();
-    const bool strict = reading == Reading::Strict;
-    const ReadFault fault = strict ? strictFault(t) : leadingFault(t, unit);
-    if (fault == ReadFault::None) return hold(control, *(strict ? readStrict(t) : readLeadingNumber(t)));
+    if (fault == ReadFault::None) return hold(control, *number);
     refuse(control, fault == ReadFault::Fraction ? fractionNote : notes::unreadable(fault));
     return std::nullopt;
 }
 
 // A strict box reads the number alone: no unit, whatever it may be.
-std::optional<double> Inputs::number(QLineEdit* box) { return read(boxText(box), box, Reading::Strict, Unit::Count); }
-
-std::optional<double> Inputs::leading(QLineEdit* box, Unit unit) {
-    return read(boxText(box), box, Reading::Lenient, unit);
+std::optional<double> Inputs::read(const QString& text, QWidget* control, const QString& fractionNote) {
+    const std::string t = text.toStdString();
+    const ReadFault fault = strictFault(t);
+    return take(control, fault, fault == ReadFault::None ? readStrict(t) : std::nullopt, fractionNote);
 }
 
-std::optional<double> Inputs::leading(QComboBox* combo, Unit unit) {
-    return read(combo->currentText(), combo, Reading::Lenient, unit);
+std::optional<double> Inputs::read(const QString& text, QWidget* control, Unit unit, const QString& fractionNote) {
+    const std::string t = text.toStdString();
+    const ReadFault fault = leadingFault(t, unit);
+    return take(control, fault, fault == ReadFault::None ? readLeadingNumber(t) : std::nullopt, fractionNote);
 }
+
+std::optional<double> Inputs::number(QLineEdit* box) { return read(boxText(box), box); }
+
+std::optional<double> Inputs::leading(QLineEdit* box, Unit unit) { return read(boxText(box), box, unit); }
+
+std::optional<double> Inputs::leading(QComboBox* combo, Unit unit) { return read(combo->currentText(), combo, unit); }
 
 std::optional<double> Inputs::aboveZero(std::optional<double> v, QWidget* control, const QString& tooSmall) {
     if (v && !requirePositive(*v, control, tooSmall)) return std::nullopt;
@@ -133,14 +138,19 @@ std::optional<double> Inputs::leadingNonZero(QComboBox* combo, Unit unit) {
     return notZero(leading(combo, unit), combo);
 }
 
-std::optional<double> Inputs::orZero(QLineEdit* box, Reading reading, Unit unit, const QString& fractionNote) {
+std::optional<double> Inputs::orZero(QLineEdit* box, const QString& fractionNote) {
     if (isBlank(box)) return hold(box, 0);
-    return read(boxText(box), box, reading, unit, fractionNote);
+    return read(boxText(box), box, fractionNote);
 }
 
-std::optional<double> Inputs::part(QLineEdit* box) { return orZero(box, Reading::Strict, Unit::Count); }
+std::optional<double> Inputs::orZero(QLineEdit* box, Unit unit, const QString& fractionNote) {
+    if (isBlank(box)) return hold(box, 0);
+    return read(boxText(box), box, unit, fractionNote);
+}
 
-std::optional<double> Inputs::leadingOrZero(QLineEdit* box, Unit unit) { return orZero(box, Reading::Lenient, unit); }
+std::optional<double> Inputs::part(QLineEdit* box) { return orZero(box); }
+
+std::optional<double> Inputs::leadingOrZero(QLineEdit* box, Unit unit) { return orZero(box, unit); }
 
 std::optional<double> Inputs::positiveOrEmpty(QLineEdit* box) {
     if (isBlank(box)) return std::nullopt;
@@ -159,11 +169,14 @@ std::optional<FractionParts> Inputs::mixedFraction(QLineEdit* whole, QLineEdit* 
                                                    Reading reading) {
     // An empty part is 0. A fraction typed whole into the first box has two
     // boxes of its own beside it: the note points there, not to a decimal.
-    // The entry's unit follows the whole inches and the fraction (1-3/4"):
-    // the whole and the denominator read inches, the numerator is a count.
-    const std::optional<double> w = orZero(whole, reading, Unit::Inch, notes::fractionInWhole());
-    const std::optional<double> n = orZero(numerator, reading, Unit::Count);
-    const std::optional<double> q = orZero(denominator, reading, Unit::Inch);
+    // Read by their leading numbers, the entry's unit follows the whole
+    // inches and the fraction (1-3/4"): the whole and the denominator read
+    // inches, the numerator is a count.
+    const bool strict = reading == Reading::Strict;
+    const QString inWhole = notes::fractionInWhole();
+    const std::optional<double> w = strict ? orZero(whole, inWhole) : orZero(whole, Unit::Inch, inWhole);
+    const std::optional<double> n = strict ? orZero(numerator) : orZero(numerator, Unit::Count);
+    const std::optional<double> q = strict ? orZero(denominator) : orZero(denominator, Unit::Inch);
     if (!w || !n || !q) return std::nullopt;
     // A fraction of an inch has no sign of its own: 1 with 1/-2 would read
     // as 1-1/2 or 1/2 without a word, so a sign there is refused.

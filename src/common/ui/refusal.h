@@ -157,20 +157,27 @@ public:
     bool commit(WritePlan& plan, QWidget* blame = nullptr, const QString& note = notes::tooLarge());
 
 private:
-    // Reads `text` (by its leading number: of a box that asks for `unit`);
-    // a fault refuses at `control`, a fraction with `fractionNote` where the
-    // box says better where it belongs.
-    std::optional<double> read(const QString& text, QWidget* control, Reading reading, Unit unit,
+    // Reads `text`: without a unit strictly, the whole text one number; with
+    // one by its leading number, of a box that asks for `unit`. A fault
+    // refuses at `control`, a fraction with `fractionNote` where the box
+    // says better where it belongs.
+    std::optional<double> read(const QString& text, QWidget* control,
                                const QString& fractionNote = notes::decimalFraction());
+    std::optional<double> read(const QString& text, QWidget* control, Unit unit,
+                               const QString& fractionNote = notes::decimalFraction());
+    // What a read of `control` found: `number`, held, where `fault` is None;
+    // else the fault refuses, a fraction with `fractionNote`.
+    std::optional<double> take(QWidget* control, ReadFault fault, std::optional<double> number,
+                               const QString& fractionNote);
     // `v`, a value read from `control`, where it lies above 0
     // (requirePositive) or is other than 0 (requireNonZero); else refused.
     std::optional<double> aboveZero(std::optional<double> v, QWidget* control,
                                     const QString& tooSmall = notes::tooSmall());
     std::optional<double> notZero(std::optional<double> v, QWidget* control);
     // A box that counts as 0 when empty (part(), leadingOrZero()); any other
-    // text is read strictly or by its leading number (read()).
-    std::optional<double> orZero(QLineEdit* box, Reading reading, Unit unit,
-                                 const QString& fractionNote = notes::decimalFraction());
+    // text is read as read() reads it, strictly without a unit.
+    std::optional<double> orZero(QLineEdit* box, const QString& fractionNote = notes::decimalFraction());
+    std::optional<double> orZero(QLineEdit* box, Unit unit, const QString& fractionNote = notes::decimalFraction());
     // A mixed fraction, its parts read strictly or by their leading number.
     std::optional<FractionParts> mixedFraction(QLineEdit* whole, QLineEdit* numerator, QLineEdit* denominator,
                                                Reading reading);

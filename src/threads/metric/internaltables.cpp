@@ -32,9 +32,8 @@ struct MinorEntry {
 };
 
 // Every tolerance is a number of the R40 series, as in ISO 965-1; the 7H
-// TD2 of (11.2, 22.4] with P 1.5 is 0.236 and the 6H TD1 of P 1.25 is 0.265
-// (an older table printed 0.235 and 0.255, off the series). The gauge
-// lengths of (6, 10] are longer than those of (10, 14].
+// TD2 of (11.2, 22.4] with P 1.5 is 0.236 and the 6H TD1 of P 1.25 is 0.265.
+// The gauge lengths of (6, 10] are longer than those of (10, 14].
 // Diameter bands (lower, upper] of the gauge thread lengths.
 constexpr std::array<DiameterBand, 7> kLengthBands{{
     {6, 10},
