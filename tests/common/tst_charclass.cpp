@@ -43,6 +43,22 @@ const char* className(CharClass k) {
     return "?";
 }
 
+// The code points where the table and Qt's character data differ (`agree`
+// false), with what to do about it; empty where they agree everywhere.
+template <typename Agree>
+QString differences(Agree agree) {
+    int wrong = 0;
+    QString first;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (agree(c)) continue;
+        if (wrong++ == 0) first = hex(c);
+    }
+    if (wrong == 0) return {};
+    return QStringLiteral("%1 code points differ, the first %2; write the table anew: %3")
+        .arg(wrong)
+        .arg(first, QStringLiteral(QUORVIL_CHARCLASS_COMMAND));
+}
+
 QString versionText(UnicodeVersion v) { return QStringLiteral("%1.%2").arg(v.major).arg(v.minor); }
 
 struct Span {
@@ -72,15 +88,8 @@ void TestCharClass::agreesWithQChar() {
     QVERIFY2(*qt == table, qPrintable(QStringLiteral("The table is of Unicode %1, this Qt's character data of the "
                                                      "older Unicode %2: check it with a Qt of Unicode %1")
                                           .arg(versionText(table), versionText(*qt))));
-    int wrong = 0;
-    QString first;
-    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (charClass(c) == charclassqt::qtCharClass(c)) continue;
-        if (wrong++ == 0) first = hex(c);
-    }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 code points differ, the first %2; write the table anew: %3")
-                                        .arg(wrong)
-                                        .arg(first, QStringLiteral(QUORVIL_CHARCLASS_COMMAND))));
+    const QString differ = differences([](char32_t c) { return charClass(c) == charclassqt::qtCharClass(c); });
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
     // What the readers rely on.
     QCOMPARE(charClass(U'\u3000'), CharClass::Blank);
     QCOMPARE(charClass(U'\u00A0'), CharClass::Blank);
@@ -151,15 +160,9 @@ void TestCharClass::invisibleIsDefaultIgnorable() {
 // plain letters: a slip in the table would read it as another unit or none.
 // The table's Unicode is checked with the classes (agreesWithQChar).
 void TestCharClass::compatibilityFormsAgreeWithQt() {
-    int wrong = 0;
-    QString first;
-    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (compatibilityForm(c) == charclassqt::qtCompatibilityForm(c)) continue;
-        if (wrong++ == 0) first = hex(c);
-    }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 code points differ, the first %2; write the table anew: %3")
-                                        .arg(wrong)
-                                        .arg(first, QStringLiteral(QUORVIL_CHARCLASS_COMMAND))));
+    const QString differ =
+        differences([](char32_t c) { return compatibilityForm(c) == charclassqt::qtCompatibilityForm(c); });
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
     // What the unit readers rely on.
     QCOMPARE(compatibilityForm(U'ｍ'), U"m");
     QCOMPARE(compatibilityForm(U'Ｏ'), U"O");
