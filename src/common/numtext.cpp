@@ -262,12 +262,18 @@ bool singleLetterAt(std::string_view core, std::size_t i) {
 // A fraction's slash: ASCII, full-width, the fraction and division slashes.
 bool isSlash(char32_t c) { return c == U'/' || c == U'\uFF0F' || c == U'\u2044' || c == U'\u2215'; }
 
+// A letter, or a sign that stands for letters ("㎜" is "mm"): where a word
+// or a unit begins.
+bool beginsWord(char32_t c) {
+    return charClass(c) == CharClass::Letter || charClass(compatibilityForm(c).front()) == CharClass::Letter;
+}
+
 // The number part of `core` whose leading number is `n` bytes: its
 // beginning up to the first letter at or after the number's end. What
-// follows a letter is a unit or words ("5mm²", "7.85g/cm3").
+// follows a letter is a unit or words ("5mm²", "5㎜²", "7.85g/cm3").
 std::string_view numberPart(std::string_view core, std::size_t n) {
     std::size_t i = n;
-    while (i < core.size() && classAt(core, i) != CharClass::Letter) i += charAt(core, i).size;
+    while (i < core.size() && !beginsWord(charAt(core, i).code)) i += charAt(core, i).size;
     return core.substr(0, i);
 }
 
@@ -335,17 +341,21 @@ bool anyBeforeSigns(std::string_view s, std::size_t n, Pred pred) {
 // What stands right after the leading number (`n` bytes of `core`, n > 0)
 // that a user reads as part of it: a sign, a point or an ellipsis; an
 // exponent begun and not finished ("1e", "1e-", "5E+", "1ee3"); a letter
-// and a digit ("1O0", "10x1.5"); where no unit is spelled there, a letter
-// that stands for a digit, whatever follows it ("1O", "1OO", "1Omm", "1l"),
-// or a single letter ("8M", "1k", "2x"); after blanks, a sign or a single
-// letter that names no unit and ends the text ("5 -", "8 M").
+// and a digit that spell no unit ("1O0", "10x1.5", but not "5m2"); where no
+// unit is spelled there, a letter that stands for a digit, whatever follows
+// it ("1O", "1OO", "1Omm", "1l"), or a single letter ("8M", "1k", "2x");
+// after blanks, such a letter likewise ("1 OO", "1 OOmm"), or a sign or a
+// single letter that names no unit and ends the text ("5 -", "8 M").
 bool goesOn(std::string_view core, std::size_t n) {
     if (n >= core.size()) return false;
     const TextChar next = charAt(core, n);
     if (continuesNumber(next.code)) return true;
     const std::size_t after = n + next.size;
-    if (charClass(next.code) == CharClass::Letter && after < core.size() && isLineDigit(classAt(core, after)))
-        return true;
+    // A letter and a digit, unless a unit is spelled with both ("5m2").
+    if (charClass(next.code) == CharClass::Letter && after < core.size() && isLineDigit(classAt(core, after))) {
+        const std::optional<UnitWord> unit = unitWordAt(core, n);
+        if (!unit || unit->size <= next.size) return true;
+    }
     const std::string_view number = core.substr(0, n);
     const bool exponent = number.find_first_of("eE") != std::string_view::npos;
     if (!exponent && (next.code == U'e' || next.code == U'E')) {
@@ -360,6 +370,7 @@ bool goesOn(std::string_view core, std::size_t n) {
     const std::size_t j = skipBlanks(core, n);
     if (j > n && j < core.size()) {
         const TextChar c = charAt(core, j);
+        if (looksLikeDigit(c.code) && !unitWordAt(core, j)) return true;
         if (j + c.size == core.size() && (isAnySign(c.code) || (isAlphabetLetter(c.code) && !unitWordAt(core, j))))
             return true;
     }
@@ -416,11 +427,12 @@ ReadFault leadingFault(std::string_view text, Unit unit) {
     if (f != ReadFault::None) return f;
     // After the number and any blanks, one of the box's own unit's
     // spellings, or words that name no unit; a unit of another size or kind
-    // would be read as the box's, and a unit's letters that go on as a word
-    // ("mmx", "index") are not the box's to read.
+    // would be read as the box's, and neither a unit's letters that go on as
+    // a word ("mmx", "index") nor a rate or product of the box's unit
+    // ("N/mm", "mm/s") is the box's to read.
     const std::size_t at = skipBlanks(core, n);
     if (at < core.size()) {
-        const std::optional<UnitWord> word = unitWordAt(core, at);
+        const std::optional<UnitWord> word = unitAt(core, at);
         if (word && (word->unit != unit || !word->spelled)) return ReadFault::WrongUnit;
     }
     return ReadFault::None;

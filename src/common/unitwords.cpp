@@ -1,5 +1,6 @@
 #include "common/unitwords.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -11,11 +12,6 @@ namespace quorvil {
 
 namespace {
 
-struct Spelling {
-    std::string_view text;  // UTF-8
-    std::optional<Unit> unit;
-};
-
 constexpr std::optional<Unit> kOther = std::nullopt;
 
 // The units a user may type after a number, in the spellings of the shop
@@ -26,18 +22,28 @@ constexpr std::optional<Unit> kOther = std::nullopt;
 // plain letters and digits also reads the full-width letters, squared signs
 // and raised digits that stand for it ("ｍｍ", "㎜", "g/cm³" are "mm" and
 // "g/cm3").
-constexpr Spelling kSpellings[] = {
+constexpr UnitSpelling kSpellings[] = {
     // Millimetres.
     {"mm", Unit::Millimetre},
     {"毫米", Unit::Millimetre},
+    {"公厘", Unit::Millimetre},
+    {"公釐", Unit::Millimetre},
+    {"millimetre", Unit::Millimetre},
+    {"millimeter", Unit::Millimetre},
     // Inches: the inch mark as typed, as a Chinese input method types it
-    // (curly quotes), as typeset (double prime, or two primes), the ditto
-    // mark that draws as one, or two apostrophes.
+    // (curly quotes, single ones for each of two apostrophes), as typeset
+    // (double prime, or two primes, and the modifier letter and accent that
+    // draw as one), the ditto mark that draws as one, or two apostrophes.
     {"\"", Unit::Inch},
     {"\u201C", Unit::Inch},
     {"\u201D", Unit::Inch},
+    {"\u2018\u2019", Unit::Inch},
+    {"\u2019\u2019", Unit::Inch},
+    {"\u2018\u2018", Unit::Inch},
     {"\u2033", Unit::Inch},
     {"\u2032\u2032", Unit::Inch},
+    {"\u02BA", Unit::Inch},
+    {"\u02DD", Unit::Inch},
     {"\u3003", Unit::Inch},
     {"''", Unit::Inch},
     {"in", Unit::Inch},
@@ -45,6 +51,7 @@ constexpr Spelling kSpellings[] = {
     {"inches", Unit::Inch},
     {"英寸", Unit::Inch},
     {"吋", Unit::Inch},
+    {"英吋", Unit::Inch},
     // A shop's 寸 is an inch (英寸), not the old Chinese measure.
     {"寸", Unit::Inch},
     // Threads per inch.
@@ -56,18 +63,23 @@ constexpr Spelling kSpellings[] = {
     {"牙每英寸", Unit::ThreadsPerInch},
     // A force.
     {"N", Unit::Newton},
+    {"newton", Unit::Newton},
     {"牛", Unit::Newton},
     {"牛顿", Unit::Newton},
+    {"牛頓", Unit::Newton},
     // A modulus.
     {"GPa", Unit::Gigapascal},
+    {"gigapascal", Unit::Gigapascal},
     {"吉帕", Unit::Gigapascal},
     // A density.
     {"g/cm3", Unit::GramPerCubicCentimetre},
     {"g/cm^3", Unit::GramPerCubicCentimetre},
     {"g/cc", Unit::GramPerCubicCentimetre},
     {"克/立方厘米", Unit::GramPerCubicCentimetre},
+    {"克/立方釐米", Unit::GramPerCubicCentimetre},
+    {"克/立方公分", Unit::GramPerCubicCentimetre},
 
-    // Other lengths.
+    // Other lengths, in simplified and traditional characters.
     {"nm", kOther},
     {"um", kOther},
     {"μm", kOther},
@@ -75,35 +87,63 @@ constexpr Spelling kSpellings[] = {
     {"dm", kOther},
     {"m", kOther},
     {"km", kOther},
+    {"metre", kOther},
+    {"meter", kOther},
+    {"centimetre", kOther},
+    {"centimeter", kOther},
+    {"micrometre", kOther},
+    {"micrometer", kOther},
+    {"micron", kOther},
+    {"kilometre", kOther},
+    {"kilometer", kOther},
     {"纳米", kOther},
+    {"納米", kOther},
     {"微米", kOther},
     {"丝", kOther},
+    {"絲", kOther},
     {"丝米", kOther},
-    // The shop's own words for sizes: 道 a hundredth of a millimetre, 忽
-    // (忽米) a hundredth of that; 分 or 英分 an eighth of an inch in the
-    // pipe trade and a tenth of a 寸 elsewhere, 厘 a tenth of that.
+    {"絲米", kOther},
+    // The shop's own words for sizes: 道 and 条 a hundredth of a
+    // millimetre, 忽 (忽米) a hundredth of that; 分 or 英分 an eighth of an
+    // inch in the pipe trade and a tenth of a 寸 elsewhere, 厘 a tenth of
+    // that; 公分 a centimetre, 公尺 a metre, 尺 and 市尺 the Chinese foot.
     {"道", kOther},
+    {"条", kOther},
+    {"條", kOther},
     {"忽", kOther},
     {"忽米", kOther},
     {"分", kOther},
     {"英分", kOther},
     {"厘", kOther},
+    {"釐", kOther},
     {"厘米", kOther},
+    {"釐米", kOther},
+    {"公分", kOther},
     {"分米", kOther},
     {"米", kOther},
+    {"公尺", kOther},
+    {"尺", kOther},
+    {"市尺", kOther},
     {"千米", kOther},
     {"公里", kOther},
     {"mil", kOther},
     {"thou", kOther},
+    // Feet: an apostrophe, as typed, curly, or a prime.
     {"'", kOther},
+    {"\u2018", kOther},
     {"\u2019", kOther},
     {"\u2032", kOther},
+    {"\u02B9", kOther},
     {"ft", kOther},
     {"foot", kOther},
     {"feet", kOther},
     {"英尺", kOther},
+    {"英呎", kOther},
+    {"呎", kOther},
     {"yd", kOther},
+    {"yard", kOther},
     {"码", kOther},
+    {"碼", kOther},
     // Angles.
     {"°", kOther},
     {"º", kOther},
@@ -121,6 +161,8 @@ constexpr Spelling kSpellings[] = {
     {"ft2", kOther},
     {"平方毫米", kOther},
     {"平方厘米", kOther},
+    {"平方釐米", kOther},
+    {"平方公分", kOther},
     {"平方米", kOther},
     {"平方英寸", kOther},
     // Volumes ("mm³" too).
@@ -131,8 +173,12 @@ constexpr Spelling kSpellings[] = {
     {"m3", kOther},
     {"ml", kOther},
     {"in3", kOther},
+    {"litre", kOther},
+    {"liter", kOther},
     {"立方毫米", kOther},
     {"立方厘米", kOther},
+    {"立方釐米", kOther},
+    {"立方公分", kOther},
     {"立方米", kOther},
     {"升", kOther},
     {"毫升", kOther},
@@ -142,32 +188,36 @@ constexpr Spelling kSpellings[] = {
     {"kg", kOther},
     {"t", kOther},
     {"lb", kOther},
-    {"lbs", kOther},
     {"oz", kOther},
+    {"gram", kOther},
+    {"kilogram", kOther},
+    {"tonne", kOther},
+    {"ton", kOther},
+    {"pound", kOther},
+    {"ounce", kOther},
     {"毫克", kOther},
     {"克", kOther},
+    {"公克", kOther},
     {"千克", kOther},
     {"公斤", kOther},
     {"斤", kOther},
     {"吨", kOther},
+    {"噸", kOther},
     {"磅", kOther},
     {"盎司", kOther},
-    // Other forces, and a spring's rate.
+    // Other forces.
     {"kN", kOther},
     {"kgf", kOther},
     {"lbf", kOther},
+    {"kilonewton", kOther},
     {"千牛", kOther},
     {"公斤力", kOther},
     {"千克力", kOther},
-    {"N/mm", kOther},
-    {"N/毫米", kOther},
-    {"牛/mm", kOther},
-    {"牛/毫米", kOther},
-    {"牛顿/毫米", kOther},
     // Pressures and stresses.
     {"Pa", kOther},
     {"kPa", kOther},
     {"MPa", kOther},
+    {"megapascal", kOther},
     {"帕", kOther},
     {"千帕", kOther},
     {"兆帕", kOther},
@@ -175,19 +225,10 @@ constexpr Spelling kSpellings[] = {
     {"ksi", kOther},
     {"bar", kOther},
     {"atm", kOther},
-    {"N/mm2", kOther},
-    {"kgf/mm2", kOther},
-    {"kgf/cm2", kOther},
-    // Other densities.
-    {"kg/m3", kOther},
-    {"kg/dm3", kOther},
-    {"t/m3", kOther},
-    {"g/mm3", kOther},
-    {"千克/立方米", kOther},
-    {"公斤/立方米", kOther},
     // Shares.
     {"%", kOther},
     {"‰", kOther},
+    {"percent", kOther},
 };
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -251,8 +292,9 @@ void appendUtf8(std::string& out, char32_t c) {
 
 // A text in the compatibility forms of its characters, and for the end of
 // each character's form the end of the character in the text it was made
-// from: a word matched in the forms is a word of the text only where it
-// ends with a character ("m" is not a word of "㎜").
+// from. A word matched in the forms ends where a character of the text
+// ends ("m" is not a word of "㎜"), or inside the form of one, whose rest
+// then goes on with the word: "℃" is "°" and a "C" that follows it.
 class Compatible {
 public:
     explicit Compatible(std::string_view text) {
@@ -264,18 +306,60 @@ public:
         }
     }
     std::string_view text() const { return text_; }
-    // The bytes of the original text that the first `size` bytes of the
-    // forms stand for, where they end with a character.
-    std::optional<std::size_t> original(std::size_t size) const {
+    // Where a word that takes the first `size` bytes of the forms ends in
+    // the original text: at the end of the character whose form holds its
+    // last byte, and whether the word takes the whole of that form.
+    struct Place {
+        std::size_t end;
+        bool whole;
+    };
+    Place original(std::size_t size) const {
         for (const auto& [form, text] : ends_)
-            if (form == size) return text;
-        return std::nullopt;
+            if (form >= size) return {text, form == size};
+        return {ends_.back().second, false};
     }
 
 private:
     std::string text_;
     std::vector<std::pair<std::size_t, std::size_t>> ends_;
 };
+
+std::size_t skipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && charClass(charAt(text, i).code) == CharClass::Blank) i += charAt(text, i).size;
+    return i;
+}
+
+// A sign that joins two units into a rate or a product, in any of its
+// forms: a slash (/ ／ ∕ ⁄) or a product sign (· ⋅ ・ * ×).
+bool joinsUnits(char32_t c) {
+    const std::u32string form = compatibilityForm(c);
+    if (form.size() != 1) return false;
+    switch (form[0]) {
+    case U'/':
+    case U'\u2215':  // division slash
+    case U'\u2044':  // fraction slash
+    case U'\u00B7':  // middle dot
+    case U'\u22C5':  // dot operator
+    case U'\u30FB':  // katakana middle dot
+    case U'*':
+    case U'\u00D7': return true;
+    default: return false;
+    }
+}
+
+// The end of what a joining sign takes at byte `at`: a unit, or else what
+// stands there up to a blank or another joining sign ("r" of "mm/r").
+std::size_t operandEnd(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return at;
+    if (const std::optional<UnitWord> w = unitWordAt(text, at)) return at + w->size;
+    std::size_t i = at;
+    while (i < text.size()) {
+        const TextChar c = charAt(text, i);
+        if (charClass(c.code) == CharClass::Blank || joinsUnits(c.code)) break;
+        i += c.size;
+    }
+    return i;
+}
 
 }  // namespace
 
@@ -294,18 +378,69 @@ std::optional<UnitWord> unitWordAt(std::string_view text, std::size_t at) {
     using Rank = std::tuple<std::size_t, bool, std::size_t>;
     std::optional<Rank> bestRank;
     std::optional<UnitWord> best;
-    const auto take = [&](const Spelling& s, std::size_t size, bool spelled) {
+    const auto take = [&](const UnitSpelling& s, std::size_t size, bool spelled) {
         const Rank rank{size, spelled, s.text.size()};
         if (bestRank && rank <= *bestRank) return;
         bestRank = rank;
         best = UnitWord{size, s.unit, spelled};
     };
-    for (const Spelling& s : kSpellings) {
+    for (const UnitSpelling& s : kSpellings) {
         if (const std::optional<Word> w = wordOf(typed, s.text)) take(s, w->end, w->spelled);
-        if (const std::optional<Word> w = wordOf(forms.text(), s.text))
-            if (const std::optional<std::size_t> size = forms.original(w->end)) take(s, *size, w->spelled);
+        if (const std::optional<Word> w = wordOf(forms.text(), s.text)) {
+            const Compatible::Place place = forms.original(w->end);
+            take(s, place.end, w->spelled && place.whole);
+        }
     }
     return best;
 }
+
+std::optional<UnitWord> unitAt(std::string_view text, std::size_t at) {
+    const std::optional<UnitWord> first = unitWordAt(text, at);
+    if (!first) return std::nullopt;
+    std::size_t end = at + first->size;
+    bool compound = false;
+    for (;;) {
+        // A joining sign, blanks around it or not ("N/mm", "N / mm", "N·m").
+        const std::size_t j = skipBlanks(text, end);
+        if (j < text.size() && joinsUnits(charAt(text, j).code)) {
+            const std::size_t after = j + charAt(text, j).size;
+            end = std::max(after, operandEnd(text, skipBlanks(text, after)));
+            compound = true;
+            continue;
+        }
+        if (end >= text.size()) break;
+        // A point or a power sign that more follows ("N.m", "mm^2"); a
+        // point alone ends an abbreviation ("5 in. long").
+        const TextChar c = charAt(text, end);
+        if ((c.code == U'.' || c.code == U'^') && end + 1 < text.size() &&
+            charClass(charAt(text, end + 1).code) != CharClass::Blank) {
+            end = std::max(end + 1, operandEnd(text, end + 1));
+            compound = true;
+            continue;
+        }
+        // Another unit right after it ("牛米").
+        if (const std::optional<UnitWord> next = unitWordAt(text, end)) {
+            end += next->size;
+            compound = true;
+            continue;
+        }
+        break;
+    }
+    if (!compound) return first;
+    // A compound is one of a unit's spellings only as a whole, blanks
+    // dropped ("牙 / 英寸", "g/cm3"); any other is a rate or a product, a
+    // unit no box asks for.
+    std::string joined;
+    for (std::size_t i = at; i < end;) {
+        const TextChar c = charAt(text, i);
+        if (charClass(c.code) != CharClass::Blank) joined.append(text.substr(i, c.size));
+        i += c.size;
+    }
+    const std::optional<UnitWord> whole = unitWordAt(joined, 0);
+    if (whole && whole->size == joined.size() && whole->spelled) return UnitWord{end - at, whole->unit, true};
+    return UnitWord{end - at, std::nullopt, false};
+}
+
+std::span<const UnitSpelling> unitSpellings() { return kSpellings; }
 
 }  // namespace quorvil
