@@ -1,11 +1,13 @@
 // The weights of bars, sections and turned parts from their dimensions, as
 // the two weight windows compute them.
 //
-// Dimensions are millimetres, or inches with Unit::Inch; densities g/cm3;
-// weights kilograms (mm3 * g/cm3 * 1e-6). The unit is the one the dimension
-// boxes read (unitwords.h); a weight knows no length but those two and takes
-// any unit other than Unit::Inch for millimetres. The shown digits depend on
-// how each calculation holds its numbers, so every function keeps its own:
+// Dimensions are millimetres; a function that takes a Unit reads them as
+// inches where it is Unit::Inch, the unit of its frame's MM/英寸 option,
+// which the frame's dimension boxes read too (lengthUnitOf, weightui.h), so
+// that the part weighed is the part read. It takes any other unit for
+// millimetres. Densities are g/cm3, weights kilograms (mm3 * g/cm3 * 1e-6).
+// The shown digits depend on how each calculation holds its numbers, so
+// every function keeps its own:
 //  - where the inputs are held in single precision, each typed value is
 //    rounded to a float first and the arithmetic then runs in double;
 //  - a single-precision weight is rounded to a float at the end;

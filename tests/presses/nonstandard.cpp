@@ -92,6 +92,8 @@ PressCases nonstandardPresses() {
         // The starts are a count: no unit; the module and diameter millimetres.
         {"Form11", worm, {"txtz1=2mm", "click:Command2"}, "txtz1", n.wrongUnit, wormResults},
         {"Form11", worm, {"txtz1=1ｍｍ", "click:Command2"}, "txtz1", n.wrongUnit, wormResults},
+        // "条" is the shop's hundredth of a millimetre, a unit in any box.
+        {"Form11", worm, {"txtz1=2条", "click:Command2"}, "txtz1", n.wrongUnit, wormResults},
         {"Form11", worm, {"txtdf=22.4in", "click:Command2"}, "txtdf", n.wrongUnit, wormResults},
         {"Form11", worm, {"txtmc=-2", "click:Command2"}, "txtmc", n.positive, wormResults},
         {"Form11", worm, {"txtdf=-22.4", "click:Command2"}, "txtdf", n.positive, wormResults},

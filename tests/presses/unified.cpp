@@ -100,6 +100,9 @@ PressCases unifiedPresses() {
         // "8ｍｍ", in full-width letters, were 8 threads; "4分" is no 4 inches.
         {"Form20", good, {"txtw4=8ｍｍ", "click:Command1"}, "txtw4", n.wrongUnit, all},
         {"Form20", good, {"txtw1=4分", "click:Command1"}, "txtw1", n.wrongUnit, all},
+        // 8 threads per centimetre are 20.32 per inch, not 8.
+        {"Form20", good, {"txtw4=8牙/厘米", "click:Command1"}, "txtw4", n.wrongUnit, all},
+        {"Form20", good, {"txtw4=8牙/cm", "click:Command1"}, "txtw4", n.wrongUnit, all},
         // A letter for a digit is no end of the number: "1O" was 1 inch.
         {"Form20", good, {"txtw1=1O", "click:Command1"}, "txtw1", n.number, all},
         {"Form20", good, {"txtw2=3", "click:Command1"}, "txtw3", n.denominator, all},

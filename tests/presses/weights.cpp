@@ -101,6 +101,17 @@ PressCases weightsPresses() {
         {"Form3", bars, {"txtq1=5ｉｎ", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
         {"Form3", bars, {"txtq1=5道", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
         {"Form3", bars, {"txtq2=5%", "click:Command001"}, "txtq2", n.wrongUnit, {"txtq3"}},
+        // The units a Chinese shop writes, and rates and products: the round
+        // bar weighed "5公分" and "5英吋" as 5 mm, "5mm/s", "5mm^2" and an
+        // input method's inch mark too; "1 OOmm" as 1 mm.
+        {"Form3", bars, {"txtq1=5公分", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=5英吋", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq2=5尺", "click:Command001"}, "txtq2", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=5mm/s", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=0.2mm/r", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=5mm^2", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq1=100‘’", "click:Command001"}, "txtq1", n.wrongUnit, {"txtq3"}},
+        {"Form3", bars, {"txtq2=1 OOmm", "click:Command001"}, "txtq2", n.number, {"txtq3"}},
         // "1OOmm" weighed a bar of 1 mm: letters O before the unit.
         {"Form3", bars, {"txtq1=1OOmm", "click:Command001"}, "txtq1", n.number, {"txtq3"}},
         // "1OO", the letter O for zeros, weighed a bar of 1 mm.

@@ -140,6 +140,13 @@ PressCases workshopPresses() {
         // "1OON" was a load of 1 N; "5牛/毫米" a load of 5 N, not a rate.
         {"Form14", goodSpring, {"txtA14=1OON", "click:Command1"}, "txtA14", n.number, springResults},
         {"Form14", goodSpring, {"txtA14=5牛/毫米", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
+        // Rates and moments were loads in newtons.
+        {"Form14", goodSpring, {"txtA14=400N/m", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtA14=400 N / mm", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtA14=400牛顿/mm", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtA14=60N·m", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtA14=60N.m", "click:Command1"}, "txtA14", n.wrongUnit, springResults},
+        {"Form14", goodSpring, {"txtA13=60牛米", "click:Command1"}, "txtA13", n.wrongUnit, springResults},
         // No spring has a wire, a coil, a modulus, a load or a height of 0 or
         // less: d -1 gave C -32.00, D2 -1 gave n -126400.0, G -1 a pitch of
         // -1310.72.

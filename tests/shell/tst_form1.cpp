@@ -206,7 +206,24 @@ void TestForm1::converter_data() {
     QTest::newRow("fen") << "4分" << QString() << wrongUnit();
     QTest::newRow("ditto mark") << "5\u3003"
                                 << " 127" << QString();
+    // The units a Chinese shop writes: "5公分" (centimetres) showed 127,
+    // "5公釐" (millimetres) 127 too, and "5℃" 127; "英吋" is an inch, and
+    // an input method's two apostrophes and the modifier double prime are
+    // inch marks.
+    QTest::newRow("gongfen") << "5公分" << QString() << wrongUnit();
+    QTest::newRow("gongli") << "5公釐" << QString() << wrongUnit();
+    QTest::newRow("degrees Celsius sign") << "5℃" << QString() << wrongUnit();
+    QTest::newRow("inch in traditional characters") << "5英吋"
+                                                    << " 127" << QString();
+    QTest::newRow("input method's apostrophes") << "100‘’"
+                                                << " 2540" << QString();
+    QTest::newRow("modifier double prime") << "5\u02BA"
+                                           << " 127" << QString();
     QTest::newRow("letter O before a unit") << "1Omm" << QString() << number();
+    // "1ll" showed 25.4, "8 Ｍ" (a full-width letter) 203.2, "1 OO" 25.4.
+    QTest::newRow("letters l") << "1ll" << QString() << number();
+    QTest::newRow("full-width letter after a blank") << "8 Ｍ" << QString() << number();
+    QTest::newRow("letters O after a blank") << "1 OO" << QString() << number();
     // A text that holds a digit but does not begin with its number showed
     // " 0"; so did a number that goes on ("1O", "5-").
     QTest::newRow("thread size") << "M8" << QString() << number();

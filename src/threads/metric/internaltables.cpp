@@ -31,8 +31,6 @@ struct MinorEntry {
     double td1[3];
 };
 
-// Every tolerance is a number of the R40 series, as in ISO 965-1; the 7H
-// TD2 of (11.2, 22.4] with P 1.5 is 0.236 and the 6H TD1 of P 1.25 is 0.265.
 // The gauge lengths of (6, 10] are longer than those of (10, 14].
 // Diameter bands (lower, upper] of the gauge thread lengths.
 constexpr std::array<DiameterBand, 7> kLengthBands{{
@@ -102,6 +100,8 @@ constexpr std::array<LengthEntry, 54> kLengths{{
     {6, 6, "48", "30"},
 }};
 // clang-format on
+// Every tolerance is a number of the R40 series, as in ISO 965-1; the 7H
+// TD2 of (11.2, 22.4] with P 1.5 is 0.236 and the 6H TD1 of P 1.25 is 0.265.
 // clang-format off
 constexpr std::array<PitchDiameterEntry, 45> kPitchDiameterTolerances{{
     {0, 0.25, {0.056, kNone, kNone}},
