@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <vector>
+
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "shell/launch.h"
 #include "uitest.h"
+#include "unitframes.h"
 #include "windowtest.h"
 #include "workshop/Form17.h"
 
@@ -22,6 +25,34 @@ const QStringList sleeve = {"txtT30=40", "txtt36=100", "txtT31=30", "txtt35=20",
 const QStringList disc = {"txtt52=100", "txtt51=80", "txtt50=10"};
 const QStringList shaft = {"txtt60=60",  "txtt67=30", "txtt62=50", "txtt68=40", "txtt65=40",
                            "txtt69=120", "txtt61=30", "txtt66=25", "txtt64=20"};
+
+// Every frame with a MM/英寸 pair, a part in it and its weight in inches and
+// in millimetres, worked out as for Form3's frames (tst_form3.cpp): from the
+// part's shape with pi as 3.1415 (the disc's flats cut off two segments of
+// R^2 acos(s/D) - (s/2) sqrt(R^2 - s^2/4) each), inch lengths times 25.4, the
+// weight held as a float and shown in its 7 digits.
+// clang-format off
+const std::vector<quorvil::test::UnitFrame> kUnitFrames = {
+    {"sleeve", "Op202", "Op203",
+     {"tab:SSTab1=0", "txtT30=120", "txtT31=85", "txtt35=50", "txtT32=60", "txtt36=140", "txtT34=7.85"},
+     "CommandM", "txtt37", "134444.900", "8.204"},
+    {"flatted disc", "OpL", "OpK",
+     {"tab:SSTab1=0", "txtt50=25", "txtt51=110", "txtt52=150", "txtt53=2.7"},
+     "Command7", "txtt54", "16447.590", "1.004"},
+    {"stepped-bore shaft", "Op303", "Op304",
+     {"tab:SSTab1=1", "txtt60=100", "txtt67=40", "txtt61=55", "txtt66=35", "txtt62=80", "txtt68=50", "txtt64=30",
+      "txtt65=65", "txtt69=175", "txtt70=8.5"},
+     "Command9", "txtt71", "92684.840", "5.656"},
+    {"three-section", "Op105", "Op106",
+     {"tab:SSTab1=2", "txtt1=88", "txtT2=120", "txtT3=45", "txtT4=60", "txtT5=70", "txtT6=32", "txtT7=190",
+      "txtT8=2.7"},
+     "Command1", "txtT9", "48845.940", "2.981"},
+    {"four-section", "Op107", "Op108",
+     {"tab:SSTab1=2", "txtT11=110", "txtT12=90", "txtT13=75", "txtT14=35", "txtT15=55", "txtT16=30", "txtT17=50",
+      "txtT18=45", "txtT19=220", "txtT20=8.9"},
+     "Command4", "txtT21", "133900.700", "8.171"},
+};
+// clang-format on
 }  // namespace
 
 class TestForm17 : public quorvil::test::WindowTest<Form17> {
@@ -36,6 +67,8 @@ private slots:
     void enterPressesItsFrame();
     void clearButtons_data();
     void clearButtons();
+    void eachFrameWeighsByItsOwnUnit_data();
+    void eachFrameWeighsByItsOwnUnit();
 };
 
 void TestForm17::opensAsDesigned() {
@@ -211,6 +244,18 @@ void TestForm17::clearButtons() {
     p.click(calculate);
     QCOMPARE(p.snapshot(), cleared);
     QVERIFY2(p.refused(refusedAt, quorvil::notes::number()), p.why());
+}
+
+// Each frame with a MM/英寸 pair reads its dimensions, and weighs, by its own
+// pair: 英寸 in it alone gives the inch weight, MM in it alone the millimetre
+// weight of the same numbers.
+void TestForm17::eachFrameWeighsByItsOwnUnit_data() { quorvil::test::unitFrameRows(kUnitFrames); }
+
+void TestForm17::eachFrameWeighsByItsOwnUnit() {
+    QFETCH(int, frame);
+    QFETCH(bool, inch);
+    const QString fault = quorvil::test::unitFrameFault(p, kUnitFrames, frame, inch);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm17)

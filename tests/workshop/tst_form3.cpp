@@ -6,14 +6,18 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <vector>
+
 #include "common/ui/refusal.h"
 #include "common/ui/tabcontainer.h"
 #include "shell/launch.h"
 #include "uitest.h"
+#include "unitframes.h"
 #include "windowtest.h"
 #include "workshop/Form17.h"
 #include "workshop/Form3.h"
 
+using quorvil::test::UnitFrame;
 using quorvil::test::WindowProbe;
 
 namespace {
@@ -53,6 +57,52 @@ const QStringList ring = {"txtw90=100", "txtw91=20", "txtw92=60"};
 const QStringList body = {"txtw70=20", "txtw72=50", "txtw74=30", "txtw76=40",  "txtw77=40", "txtw75=25",
                           "txtw81=15", "txtw80=60", "txtw79=25", "txtw78=130", "txtw71=10"};
 
+// Every frame with a MM/英寸 pair, a part in it and its weight in inches and
+// in millimetres. The weights were worked out from the part's sections, not
+// from the program: pi as 3.1415, inch lengths times 25.4, mm3 x g/cm3 x 1e-6
+// kg, with exact fractions from the typed numbers held as floats; the weight
+// then held as a float and shown in its 7 digits (turned part 四 as a double,
+// in 15). Where the float's digits are not the exact weight's, the row says so.
+// clang-format off
+const std::vector<UnitFrame> kUnitFrames = {
+    {"turned 一", "Option21", "Option22",
+     {"tab:SSTab1=1", "txtwg1=45", "txtwg2=90", "txtwg3=50", "txtwg6=30", "txtwg4=30.5", "txtwg5=62.5", "txtwg7=150",
+      "txtwg9=7.85"},
+     "Commandwg", "txtwg8", "59407.950", "3.625"},
+    // 81876.417 kg exactly, held as the float 81876.414: 81876.41 in 7 digits.
+    {"turned 二", "Option23", "Option24",
+     {"tab:SSTab1=1", "txtwg11=25", "txtwg12=35", "txtwg13=95", "txtwg14=28", "txtwg15=62.5", "txtwg16=80",
+      "txtwg17=160", "txtwg19=8.9"},
+     "Commandwg2", "txtwg18", "81876.410", "4.996"},
+    {"turned 三", "Option26", "Option25",
+     {"tab:SSTab1=2", "txtwg01=55", "txtwg02=110", "txtwg04=40", "txtwg05=75", "txtwg07=180", "txtwg03=2.7"},
+     "Commandwg0", "txtwg08", "37550.610", "2.291"},
+    {"turned 四", "Option27", "Option28",
+     {"tab:SSTab1=2", "txtwg21=140", "txtwg22=96", "txtwg23=65", "txtwg24=52.5", "txtwg26=7.2"},
+     "Commandwg5", "txtwg25", "102957.385", "6.283"},
+    // A box of no pattern: the sign-blank text.
+    {"cuboid", "Option34", "Option33",
+     {"tab:SSTab1=3", "txtw60=245", "txtw61=118", "txtw62=35", "txtw63=2.7"},
+     "Commandw60", "txtw64", " 44769.38", " 2.731995"},
+    {"ring", "Option29", "Option30",
+     {"tab:SSTab1=4", "txtw90=180", "txtw91=45", "txtw92=115", "txtw93=8.5"},
+     "Commandw90", "txtw94", "94394.140", "5.760"},
+    // 99987.557 kg exactly, held as the float 99987.555: 99987.55 in 7 digits.
+    {"body of revolution", "Option31", "Option32",
+     {"tab:SSTab1=4", "txtw70=20", "txtw72=100", "txtw74=85", "txtw76=70", "txtw77=30", "txtw75=60", "txtw81=25",
+      "txtw80=45", "txtw79=35", "txtw78=190", "txtw71=22.5", "txtw73=7.85"},
+     "Commandw80", "txtw82", "99987.550", "6.102"},
+    {"three-section", "Op105", "Op106",
+     {"tab:SSTab1=5", "txtt1=75", "txtT2=105", "txtT3=40", "txtT4=55", "txtT5=60", "txtT6=25", "txtT7=170",
+      "txtT8=8.9"},
+     "Commanda", "txtT9", "109345.500", "6.673"},
+    {"four-section", "Op107", "Op108",
+     {"tab:SSTab1=5", "txtT11=95", "txtT12=80", "txtT13=65", "txtT14=30", "txtT15=50", "txtT16=35", "txtT17=45",
+      "txtT18=40", "txtT19=210", "txtT20=7.85"},
+     "Commandd", "txtT21", "90433.960", "5.519"},
+};
+// clang-format on
+
 }  // namespace
 
 class TestForm3 : public quorvil::test::WindowTest<Form3> {
@@ -74,6 +124,8 @@ private slots:
     void enterPressesItsFrame();
     void steppedFrameAsInForm17_data();
     void steppedFrameAsInForm17();
+    void eachFrameWeighsByItsOwnUnit_data();
+    void eachFrameWeighsByItsOwnUnit();
 };
 
 void TestForm3::opensAsDesigned() {
@@ -526,6 +578,18 @@ void TestForm3::steppedFrameAsInForm17() {
     there.click("Command2");
     there.click("Command3");
     QCOMPARE(p.texts(boxes), there.texts(boxes));
+}
+
+// Each frame with a MM/英寸 pair reads its dimensions, and weighs, by its own
+// pair: 英寸 in it alone gives the inch weight, MM in it alone the millimetre
+// weight of the same numbers.
+void TestForm3::eachFrameWeighsByItsOwnUnit_data() { quorvil::test::unitFrameRows(kUnitFrames); }
+
+void TestForm3::eachFrameWeighsByItsOwnUnit() {
+    QFETCH(int, frame);
+    QFETCH(bool, inch);
+    const QString fault = quorvil::test::unitFrameFault(p, kUnitFrames, frame, inch);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QUORVIL_UI_TEST_MAIN(TestForm3)

@@ -187,6 +187,12 @@ std::optional<double> minorToleranceTable(double P) {
     return std::nullopt;
 }
 
+std::vector<double> minorTolerancePitches() {
+    std::vector<double> pitches;
+    for (const auto& r : kMinorTolerances) pitches.push_back(r.P);
+    return pitches;
+}
+
 std::optional<GaugeLengths> gaugeLengths(double d, double P) {
     if (!pairListed(d, P)) return std::nullopt;
     for (const auto& r : kGaugeLengthRows)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "threads/trapezoidal/tr_family.h"
 
@@ -31,6 +32,8 @@ std::optional<double> preferredTolerance(double computed, InternalClass cls);
 // values are that formula rounded to an R40 number next to it (P 12: 0.8
 // against the formula's 0.825, P 44: 2 against 2.049).
 std::optional<double> minorToleranceTable(double P);
+// The pitches minorToleranceTable has a value for, in the table's order.
+std::vector<double> minorTolerancePitches();
 
 // Thread lengths of the GO and NO-GO gauges (whole mm) for the 95 listed
 // (d, P) pairs, d from 8 to 100; a table of this window alone.

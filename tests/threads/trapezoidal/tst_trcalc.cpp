@@ -2,7 +2,9 @@
 // window.
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/numtext.h"
 #include "threads/r40.h"
@@ -34,6 +36,7 @@ private slots:
     void commonSteps_data();
     void gaugeLengthPairs();
     void minorToleranceTableNearFormula();
+    void minorTolerancePitchesAreTheSizeList();
     void classTolerances();
     void classTolerances_data();
     void preferredSeriesBounds();
@@ -220,6 +223,30 @@ void TestTrCalc::minorToleranceTableNearFormula() {
     QCOMPARE(*minorToleranceTable(12), 0.8);
     QCOMPARE(*minorToleranceTable(44), 2.0);
     QVERIFY(!minorToleranceTable(11) && !minorToleranceTable(26) && !minorToleranceTable(30));
+}
+
+// TD1 is kept for the pitches of the size list and no other: a pitch typed
+// off the list shows none rather than a neighbour's. The table's pitches,
+// each once, are the list's, and each gives its TD1 at that exact pitch only.
+void TestTrCalc::minorTolerancePitchesAreTheSizeList() {
+    QList<double> listed;
+    for (int position = 0; position < kSizeListCount; ++position)
+        if (const auto size = sizeAt(position); size && !listed.contains(size->pitch())) listed << size->pitch();
+    const std::vector<double> rows = minorTolerancePitches();
+    QList<double> keyed(rows.begin(), rows.end());
+    // In order, as text: a pitch too many or missing shows in the message.
+    auto text = [](QList<double> pitches) {
+        std::sort(pitches.begin(), pitches.end());
+        QStringList t;
+        for (const double P : pitches) t << QString::number(P);
+        return t.join(u' ');
+    };
+    QCOMPARE(text(keyed), text(listed));
+    for (const double P : rows) {
+        QVERIFY2(minorToleranceTable(P).has_value(), qPrintable(QString::number(P)));
+        for (const double off : {-0.05, -1e-9, 1e-9, 0.05})
+            QVERIFY2(!minorToleranceTable(P + off), qPrintable(QStringLiteral("%1 + %2").arg(P).arg(off)));
+    }
 }
 
 void TestTrCalc::classTolerances_data() {
