@@ -32,15 +32,15 @@ constexpr UnitSpelling kSpellings[] = {
     {"millimeter", Unit::Millimetre},
     // Inches: the inch mark as typed, as a Chinese input method types it
     // (curly quotes, single ones for each of two apostrophes), as typeset
-    // (double prime, or two primes, and the modifier letter and accent that
-    // draw as one), the ditto mark that draws as one, or two apostrophes.
+    // (two primes, which is also the form of the double prime "″", and the
+    // modifier letter and accent that draw as one), the ditto mark that
+    // draws as one, or two apostrophes.
     {"\"", Unit::Inch},
     {"\u201C", Unit::Inch},
     {"\u201D", Unit::Inch},
     {"\u2018\u2019", Unit::Inch},
     {"\u2019\u2019", Unit::Inch},
     {"\u2018\u2018", Unit::Inch},
-    {"\u2033", Unit::Inch},
     {"\u2032\u2032", Unit::Inch},
     {"\u02BA", Unit::Inch},
     {"\u02DD", Unit::Inch},

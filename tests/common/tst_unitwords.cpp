@@ -44,7 +44,6 @@ const Spelled kEverySpelling[] = {
     {"\u2018\u2019", in},
     {"\u2019\u2019", in},
     {"\u2018\u2018", in},
-    {"\u2033", in},
     {"\u2032\u2032", in},
     {"\u02BA", in},
     {"\u02DD", in},
@@ -359,6 +358,9 @@ void TestUnitWords::afterTheNumber_data() {
     for (const Unit u : {mm, in, count})
         for (const char* t : {"5℃", "5°C", "5㎧", "5㎟", "5㎜²", "5mm²", "5℉"}) row(QString::fromUtf8(t), u, wrong);
     row(QStringLiteral("79㎬"), GPa, QStringLiteral("79"));
+    // The double prime is two primes in its form: an inch.
+    row(QStringLiteral("5\u2033"), in, QStringLiteral("5"));
+    row(QStringLiteral("5\u2033"), mm, wrong);
     row(QStringLiteral("5㎜"), mm, QStringLiteral("5"));
 
     // The English names, in the plural too.
