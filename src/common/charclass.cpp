@@ -1315,4 +1315,11 @@ TextChar charAt(std::string_view text, std::size_t i) {
     return {code, size};
 }
 
+std::size_t skipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && charClass(charAt(text, i).code) == CharClass::Blank) i += charAt(text, i).size;
+    return i;
+}
+
+bool isSlash(char32_t c) { return c == U'/' || c == U'\uFF0F' || c == U'\u2044' || c == U'\u2215'; }
+
 }  // namespace quorvil

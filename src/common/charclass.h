@@ -66,4 +66,13 @@ struct TextChar {
 // form, a surrogate) are one character U+FFFD, of the class Other.
 TextChar charAt(std::string_view text, std::size_t i);
 
+// The first place from byte `i` on of the UTF-8 `text` that is no blank
+// (CharClass::Blank); text.size() when only blanks follow.
+std::size_t skipBlanks(std::string_view text, std::size_t i);
+
+// A slash, in any of its forms: ASCII, full-width, the fraction and
+// division slashes. It writes a fraction after a number, a rate after a
+// unit.
+bool isSlash(char32_t c);
+
 }  // namespace quorvil

@@ -19,12 +19,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 CharClass classAt(std::string_view s, std::size_t i) { return charClass(charAt(s, i).code); }
 
-// The first place from `i` on that is no blank.
-std::size_t skipBlanks(std::string_view s, std::size_t i) {
-    while (i < s.size() && classAt(s, i) == CharClass::Blank) i += charAt(s, i).size;
-    return i;
-}
-
 // The text without the blanks at either end.
 std::string_view trimmed(std::string_view s) {
     const std::size_t b = skipBlanks(s, 0);
@@ -258,9 +252,6 @@ bool singleLetterAt(std::string_view core, std::size_t i) {
     const std::size_t next = i + c.size;
     return next == core.size() || !isAlphabetLetter(charAt(core, next).code);
 }
-
-// A fraction's slash: ASCII, full-width, the fraction and division slashes.
-bool isSlash(char32_t c) { return c == U'/' || c == U'\uFF0F' || c == U'\u2044' || c == U'\u2215'; }
 
 // A letter, or a sign that stands for letters ("㎜" is "mm"): where a word
 // or a unit begins.

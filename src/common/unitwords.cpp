@@ -324,20 +324,13 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> ends_;
 };
 
-std::size_t skipBlanks(std::string_view text, std::size_t i) {
-    while (i < text.size() && charClass(charAt(text, i).code) == CharClass::Blank) i += charAt(text, i).size;
-    return i;
-}
-
-// A sign that joins two units into a rate or a product, in any of its
-// forms: a slash (/ ／ ∕ ⁄) or a product sign (· ⋅ ・ * ×).
+// A sign that joins two units into a rate or a product: a slash (isSlash)
+// or a product sign in any of its forms (· ⋅ ・ * ×).
 bool joinsUnits(char32_t c) {
+    if (isSlash(c)) return true;
     const std::u32string form = compatibilityForm(c);
     if (form.size() != 1) return false;
     switch (form[0]) {
-    case U'/':
-    case U'\u2215':  // division slash
-    case U'\u2044':  // fraction slash
     case U'\u00B7':  // middle dot
     case U'\u22C5':  // dot operator
     case U'\u30FB':  // katakana middle dot
